@@ -44,6 +44,5 @@ done
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 fi
-/usr/lib/wine/wine64 wineboot -u >/dev/null 2>&1 || true
 
 "$@"
