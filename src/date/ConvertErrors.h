@@ -1,0 +1,8 @@
+// The two conversion errors of the date and number routines. Their messages
+// name the whole text that was given, exactly as it was given.
+#pragma once
+
+#include <string_view>
+
+[[noreturn]] void ThrowNotADate(std::string_view text);
+[[noreturn]] void ThrowNotAnInteger(std::string_view text);
