@@ -28,3 +28,8 @@ void ThrowNotAnInteger(std::string_view text)
 {
     throw EConvertError(Quoted(text, " は整数ではありません"));
 }
+
+void ThrowNotConvertibleToDate()
+{
+    throw EConvertError("日付に変換できない値が渡されました");
+}

@@ -6,3 +6,6 @@
 
 [[noreturn]] void ThrowNotADate(std::string_view text);
 [[noreturn]] void ThrowNotAnInteger(std::string_view text);
+
+// A clock date or a date value that no date value or day stamp can hold.
+[[noreturn]] void ThrowNotConvertibleToDate();

@@ -1,0 +1,161 @@
+// Reading date texts ("y/m/d" in the field order of the short-date settings)
+// and writing a date by a format of y, m and d runs.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ConvertErrors.h"
+#include "DateTime.h"
+#include "DayNumber.h"
+#include "DecimalText.h"
+
+namespace {
+
+enum class TFieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
+
+// The first of d, e, y, m decides; e (era year) counts as a year.
+TFieldOrder FieldOrderOf(std::string_view shortDateFormat) noexcept
+{
+    for (const char c : shortDateFormat) {
+        switch (c) {
+        case 'd': case 'D': return TFieldOrder::DayMonthYear;
+        case 'e': case 'E': case 'y': case 'Y': return TFieldOrder::YearMonthDay;
+        case 'm': case 'M': return TFieldOrder::MonthDayYear;
+        default: break;
+        }
+    }
+    return TFieldOrder::MonthDayYear;
+}
+
+struct TDateNumber {
+    std::int32_t Value = 0;   // 0..9999
+    std::int32_t Digits = 0;  // leading zeros included
+};
+
+// Moves forward through a date text; never backs up.
+class TDateTextReader {
+public:
+    TDateTextReader(std::string_view text, char separator) noexcept
+        : FText(text), FSeparator(separator) {}
+
+    void SkipBlanks() noexcept
+    {
+        while (FPos < FText.size() && FText[FPos] == ' ') ++FPos;
+    }
+
+    bool SkipSeparator() noexcept
+    {
+        SkipBlanks();
+        if (FPos < FText.size() && FText[FPos] == FSeparator) {
+            ++FPos;
+            return true;
+        }
+        return false;
+    }
+
+    // Digits are taken while the value so far is below 1000, so a number
+    // of up to four digits is always read whole and the value stays below
+    // 10000; a fifth digit is left over and fails the next step.
+    bool ReadNumber(TDateNumber& number) noexcept
+    {
+        SkipBlanks();
+        number = {};
+        while (FPos < FText.size() && FText[FPos] >= '0' && FText[FPos] <= '9' && number.Value < 1000) {
+            number.Value = number.Value * 10 + (FText[FPos] - '0');
+            ++number.Digits;
+            ++FPos;
+        }
+        return number.Digits > 0;
+    }
+
+    bool AtEnd() const noexcept { return FPos == FText.size(); }
+
+private:
+    std::string_view FText;
+    char FSeparator;
+    std::size_t FPos = 0;
+};
+
+void AppendPadded(std::string& out, std::int64_t value, std::size_t width)
+{
+    const TDecimalText digits(value);
+    for (std::size_t n = digits.View().size(); n < width; ++n) out += '0';
+    out += digits.View();
+}
+
+char LowerAscii(char c) noexcept
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+TDateTime ReadDateText(std::string_view text, int currentYear, const TShortDateSettings& settings)
+{
+    TDateTextReader reader(text, settings.DateSeparator);
+    TDateNumber first, second, third;
+    if (!reader.ReadNumber(first) || !reader.SkipSeparator() || !reader.ReadNumber(second) ||
+        !reader.SkipSeparator() || !reader.ReadNumber(third)) {
+        ThrowNotADate(text);
+    }
+
+    TDateNumber year, month, day;
+    switch (FieldOrderOf(settings.ShortDateFormat)) {
+    case TFieldOrder::YearMonthDay: year = first; month = second; day = third; break;
+    case TFieldOrder::DayMonthYear: day = first; month = second; year = third; break;
+    case TFieldOrder::MonthDayYear: month = first; day = second; year = third; break;
+    }
+
+    // One or two digits: the century of the current year, no sliding window.
+    // Computed in 64 bits so that no current year can overflow it.
+    std::int64_t fullYear = year.Value;
+    if (year.Digits <= 2) fullYear += std::int64_t{currentYear} / 100 * 100;
+
+    reader.SkipSeparator();  // one trailing separator is allowed
+    reader.SkipBlanks();
+
+    if (fullYear < 1 || fullYear > 9999 ||
+        !daynumber::IsValidDate(static_cast<std::int32_t>(fullYear), month.Value, day.Value) ||
+        !reader.AtEnd()) {
+        ThrowNotADate(text);
+    }
+    return daynumber::DayNumberOf(static_cast<std::int32_t>(fullYear), month.Value, day.Value) -
+           daynumber::DateTimeEpoch;
+}
+
+std::string FormatDateText(std::string_view format, TDateTime value, const TShortDateSettings& settings)
+{
+    // Day numbers of 0 or less have no date and are written with zeros.
+    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(ToDayStamp(value).DayNumber);
+    std::string text;
+    std::size_t pos = 0;
+    while (pos < format.size()) {
+        const char c = format[pos];
+        const char letter = LowerAscii(c);
+        if (letter == 'y' || letter == 'm' || letter == 'd') {
+            std::size_t run = 1;
+            while (pos + run < format.size() && LowerAscii(format[pos + run]) == letter) ++run;
+            pos += run;
+            if (letter == 'y') {
+                if (run >= 3) AppendPadded(text, date.Year, 4);
+                else AppendPadded(text, date.Year % 100, 2);
+            } else {
+                AppendPadded(text, letter == 'm' ? date.Month : date.Day, run >= 2 ? 2 : 1);
+            }
+        } else if (c == '/') {
+            text += settings.DateSeparator;
+            ++pos;
+        } else if (c == '"' || c == '\'') {
+            // Quoted text is written as it stands, without its quotes.
+            const std::size_t close = format.find(c, pos + 1);
+            const std::size_t end = close == std::string_view::npos ? format.size() : close;
+            text += format.substr(pos + 1, end - pos - 1);
+            pos = close == std::string_view::npos ? end : close + 1;
+        } else {
+            text += c;
+            ++pos;
+        }
+    }
+    return text;
+}
