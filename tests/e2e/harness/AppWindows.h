@@ -1,0 +1,40 @@
+// Finding and reading the program's windows from another process: class
+// names, owners, texts and places are all readable across processes.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vt::e2e {
+
+// Generous: a Wine process under load can take seconds to react.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(15);
+
+// Polls the condition until it holds or the time is up; true if it held.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience);
+
+// Top-level windows of a process with the given class, visible or not.
+std::vector<HWND> TopLevelWindows(DWORD processId, std::wstring_view className);
+// The first visible top-level window of that class, or nullptr after the wait.
+HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::milliseconds timeout = kPatience);
+// The first top-level window of that class, shown or hidden, or nullptr.
+HWND FindHiddenWindow(DWORD processId, std::wstring_view className);
+
+// Direct children of a window with the given class.
+std::vector<HWND> Children(HWND parent, std::wstring_view className);
+
+std::string WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+// A child's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child);
+RECT ClientRect(HWND window);
+// The centre of a window on the screen.
+POINT ScreenCentre(HWND window);
+
+}  // namespace vt::e2e
