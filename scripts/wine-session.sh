@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-win64}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-mkdir -p "$(dirname "$WINEPREFIX")"
+mkdir -p "$WINEPREFIX"
 
 exec 9>"$WINEPREFIX.lock"
 flock 9
@@ -44,5 +44,10 @@ done
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 fi
+# Wine's background services (services.exe, winedevice.exe) start with the
+# first program of a session and keep its stdout and stderr open for as long
+# as the wineserver lives. Started here, they hold none of the command's
+# pipes, so a caller that reads the output (ctest, $(...), | tee) sees its end.
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 
 "$@"
