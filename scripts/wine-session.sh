@@ -39,11 +39,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-# A new prefix is made once (about 10 s); later sessions reuse it.
-/usr/lib/wine/wineserver -p
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-fi
+# Wine's background services are started here, with no terminal or pipe
+# of ours: a service that inherited ctest's output pipe would keep it open
+# and ctest would wait for it forever. A new prefix is made once (about
+# 10 s); later sessions reuse it.
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 # Wine's background services (services.exe, winedevice.exe) start with the
 # first program of a session and keep its stdout and stderr open for as long
 # as the wineserver lives. Started here, they hold none of the command's
