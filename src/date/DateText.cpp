@@ -1,9 +1,11 @@
 // Reading date texts ("y/m/d" in the field order of the short-date settings)
 // and writing a date by a format of y, m and d runs.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ConvertErrors.h"
 #include "DateTime.h"
@@ -77,12 +79,45 @@ private:
     std::size_t FPos = 0;
 };
 
-void AppendPadded(std::string& out, std::int64_t value, std::size_t width)
-{
-    const TDecimalText digits(value);
-    for (std::size_t n = digits.View().size(); n < width; ++n) out += '0';
-    out += digits.View();
-}
+// Collects the written pieces in a buffer of its own and makes the string
+// once at the end: a date text costs one string construction, no more.
+class TFormattedText {
+public:
+    void Put(std::string_view part)
+    {
+        if (FSize + part.size() > FBuffer.size()) Spill();
+        if (part.size() > FBuffer.size()) {
+            FSpilled += part;
+            return;
+        }
+        for (const char c : part) FBuffer[FSize++] = c;
+    }
+
+    void PutPadded(std::int64_t value, std::size_t width)
+    {
+        const TDecimalText digits(value);
+        for (std::size_t n = digits.View().size(); n < width; ++n) Put("0");
+        Put(digits.View());
+    }
+
+    std::string Take()
+    {
+        if (FSpilled.empty()) return std::string(FBuffer.data(), FSize);
+        Spill();
+        return std::move(FSpilled);
+    }
+
+private:
+    void Spill()
+    {
+        FSpilled.append(FBuffer.data(), FSize);
+        FSize = 0;
+    }
+
+    std::array<char, 32> FBuffer{};
+    std::size_t FSize = 0;
+    std::string FSpilled;
+};
 
 char LowerAscii(char c) noexcept
 {
@@ -128,7 +163,7 @@ std::string FormatDateText(std::string_view format, TDateTime value, const TShor
 {
     // Day numbers of 0 or less have no date and are written with zeros.
     const daynumber::TCalendarDate date = daynumber::CalendarDateOf(ToDayStamp(value).DayNumber);
-    std::string text;
+    TFormattedText text;
     std::size_t pos = 0;
     while (pos < format.size()) {
         const char c = format[pos];
@@ -138,24 +173,24 @@ std::string FormatDateText(std::string_view format, TDateTime value, const TShor
             while (pos + run < format.size() && LowerAscii(format[pos + run]) == letter) ++run;
             pos += run;
             if (letter == 'y') {
-                if (run >= 3) AppendPadded(text, date.Year, 4);
-                else AppendPadded(text, date.Year % 100, 2);
+                if (run >= 3) text.PutPadded(date.Year, 4);
+                else text.PutPadded(date.Year % 100, 2);
             } else {
-                AppendPadded(text, letter == 'm' ? date.Month : date.Day, run >= 2 ? 2 : 1);
+                text.PutPadded(letter == 'm' ? date.Month : date.Day, run >= 2 ? 2 : 1);
             }
         } else if (c == '/') {
-            text += settings.DateSeparator;
+            text.Put(std::string_view(&settings.DateSeparator, 1));
             ++pos;
         } else if (c == '"' || c == '\'') {
             // Quoted text is written as it stands, without its quotes.
             const std::size_t close = format.find(c, pos + 1);
             const std::size_t end = close == std::string_view::npos ? format.size() : close;
-            text += format.substr(pos + 1, end - pos - 1);
+            text.Put(format.substr(pos + 1, end - pos - 1));
             pos = close == std::string_view::npos ? end : close + 1;
         } else {
-            text += c;
+            text.Put(format.substr(pos, 1));
             ++pos;
         }
     }
-    return text;
+    return text.Take();
 }
