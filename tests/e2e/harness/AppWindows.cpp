@@ -20,6 +20,13 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 namespace {
 
+bool SameClass(HWND window, std::wstring_view className)
+{
+    const std::wstring actual = ClassName(window);
+    return CompareStringOrdinal(actual.data(), static_cast<int>(actual.size()), className.data(),
+                                static_cast<int>(className.size()), TRUE) == CSTR_EQUAL;
+}
+
 struct TSearch
 {
     DWORD ProcessId;
@@ -32,7 +39,7 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM data)
     auto& search = *reinterpret_cast<TSearch*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search.ProcessId && ClassName(window) == search.ClassName)
+    if (owner == search.ProcessId && SameClass(window, search.ClassName))
         search.Found.push_back(window);
     return TRUE;
 }
@@ -72,7 +79,7 @@ std::vector<HWND> Children(HWND parent, std::wstring_view className)
 {
     std::vector<HWND> found;
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (ClassName(child) == className)
+        if (SameClass(child, className))
             found.push_back(child);
     return found;
 }

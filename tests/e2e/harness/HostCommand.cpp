@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "AppWindows.h"
 #include "HostPath.h"
 #include "UniqueHandle.h"
 #include "WideText.h"
@@ -43,23 +45,36 @@ std::wstring Quote(std::string_view argument)
 
 int RunHostProgram(std::string_view program, const std::vector<std::string>& arguments)
 {
-    const std::wstring application = HostToWindowsPath(program);
-    std::wstring commandLine = Quote(program);
+    // Wine gives no process handle for a Unix program, so it cannot be
+    // waited for: a shell around it leaves its exit code in a file, written
+    // under another name and renamed so that it appears whole.
+    LARGE_INTEGER stamp{};
+    QueryPerformanceCounter(&stamp);
+    const std::string marker = "/tmp/vt-e2e-" + std::to_string(GetCurrentProcessId()) + "-"
+                               + std::to_string(stamp.QuadPart) + ".rc";
+    std::wstring commandLine = L"/bin/sh -c "
+                               + Quote("m=$0; \"$@\"; echo $? > \"$m.part\"; mv \"$m.part\" \"$m\"")
+                               + L" " + Quote(marker) + L" " + Quote(program);
     for (const auto& argument : arguments)
         commandLine += L" " + Quote(argument);
+
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info))
         return -1;
     TUniqueHandle process(info.hProcess);
     TUniqueHandle thread(info.hThread);
-    if (WaitForSingleObject(process.Get(), 30000) != WAIT_OBJECT_0)
+
+    const std::filesystem::path markerFile = HostToWindowsPath(marker);
+    std::error_code ignored;
+    if (!WaitUntil([&] { return std::filesystem::exists(markerFile, ignored); }, std::chrono::seconds(30)))
         return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(process.Get(), &code);
-    return static_cast<int>(code);
+    int code = -1;
+    std::ifstream(markerFile) >> code;
+    std::filesystem::remove(markerFile, ignored);
+    return code;
 }
 
 void Screenshot(std::string_view name)

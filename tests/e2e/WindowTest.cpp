@@ -1,0 +1,111 @@
+// The program's window as a user meets it: where it opens, what it looks
+// like, and that every way of closing it ends the program cleanly.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppWindows.h"
+#include "Input.h"
+#include "ProgramFile.h"
+#include "ProgramRun.h"
+#include "TestName.h"
+
+namespace vt::e2e {
+namespace {
+
+TEST(MainWindow, OpensAsASmallToolWindowAt346x228OwnedByTheApplicationWindow)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    run.Snapshot("opened");
+
+    RECT frame{};
+    GetWindowRect(run.Form(), &frame);
+    EXPECT_EQ(frame.left, 346);
+    EXPECT_EQ(frame.top, 228);
+    const RECT client = ClientRect(run.Form());
+    EXPECT_EQ(client.right - client.left, 132);
+    EXPECT_EQ(client.bottom - client.top, 30);
+
+    const std::string caption = run.Caption();
+    EXPECT_TRUE(caption == "Velmo Tarvin" || caption == "Y2K") << caption;
+
+    ASSERT_NE(run.Application(), nullptr) << "no TApplication window";
+    EXPECT_EQ(GetWindow(run.Form(), GW_OWNER), run.Application());
+    // It stands for the program on the taskbar, so it may be shown, but it
+    // has no size and is never seen.
+    RECT applicationFrame{};
+    GetWindowRect(run.Application(), &applicationFrame);
+    EXPECT_TRUE(IsRectEmpty(&applicationFrame));
+
+    // No taskbar entry of its own: an owned tool window.
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(run.Form(), GWL_EXSTYLE));
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
+    // A caption with a close box only; no sizing, minimising or maximising.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(run.Form(), GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+
+TEST(MainWindow, LabelLiesExactlyOverTheFocusedField)
+{
+    TProgramRun run(TestName(), ProgramFile());
+
+    const RECT field = RectInParent(run.Field());
+    EXPECT_EQ(field.left, 1);
+    EXPECT_EQ(field.top, 1);
+    EXPECT_EQ(field.right - field.left, 130);
+    EXPECT_EQ(field.bottom - field.top, 29);
+    const RECT label = RectInParent(run.Label());
+    EXPECT_TRUE(EqualRect(&field, &label)) << "label at " << label.left << "," << label.top << " size "
+                                           << label.right - label.left << "x" << label.bottom - label.top;
+    EXPECT_EQ(run.FocusedWindow(), run.Field());
+}
+
+// Every way a user closes the window ends the program with exit code 0 and
+// leaves the settings file beside it.
+struct TCloseWay
+{
+    const char* Name;
+    void (*Close)(const TProgramRun&);
+};
+
+const TCloseWay kCloseWays[] = {
+    {"WmClose", [](const TProgramRun& run) { PostMessageW(run.Form(), WM_CLOSE, 0, 0); }},
+    {"AltF4",
+     [](const TProgramRun& run) {
+         ASSERT_TRUE(BringToFront(run.Form()));
+         PressKey(VK_F4, {VK_MENU});
+     }},
+    {"CtrlF4",
+     [](const TProgramRun& run) {
+         ASSERT_TRUE(BringToFront(run.Form()));
+         PressKey(VK_F4, {VK_CONTROL});
+     }},
+};
+
+class ClosingTheWindow : public ::testing::TestWithParam<TCloseWay>
+{
+};
+
+TEST_P(ClosingTheWindow, EndsTheProgramWithExitCode0AndWritesTheSettings)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    EXPECT_FALSE(run.SettingsFileExists()) << "nothing is written while the program runs";
+
+    GetParam().Close(run);
+
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_TRUE(run.SettingsFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheWindow, ::testing::ValuesIn(kCloseWays),
+                         [](const auto& way) { return std::string(way.param.Name); });
+
+}  // namespace
+}  // namespace vt::e2e

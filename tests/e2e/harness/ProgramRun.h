@@ -1,0 +1,63 @@
+// One run of the program for one test: its own folder and copy, the process,
+// and its windows as a user sees them. Everything is read from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppProcess.h"
+#include "TestFolder.h"
+
+namespace vt::e2e {
+
+class TProgramRun
+{
+public:
+    // Copies the program into a fresh folder (with the settings lines given,
+    // if any, as its settings file), starts it and waits for its window.
+    // Throws if the window does not appear.
+    TProgramRun(std::string_view testName, const std::filesystem::path& program,
+                const std::vector<std::string>& settingsLines = {});
+
+    HWND Form() const { return FForm; }                // class TFTarvin
+    HWND Application() const { return FApplication; }  // class TApplication, hidden
+    HWND Field() const { return FField; }              // the EDIT
+    HWND Label() const { return FLabel; }              // the STATIC over it
+
+    std::string Caption() const;
+    std::string Title() const;
+    std::string FieldText() const;
+    std::string LabelText() const;
+    bool LabelShown() const;
+
+    // The window that has the keyboard focus in the program's thread.
+    HWND FocusedWindow() const;
+    // A visible popup menu (class #32768) or message box (#32770) of the program.
+    HWND PopupMenu() const;
+    HWND MessageBox() const;
+
+    // Screenshot named after the test and the step.
+    void Snapshot(std::string_view step) const;
+
+    // Waits for the program to end; its exit code, or nothing if it still runs.
+    std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    bool SettingsFileExists() const;
+    // The settings file's lines, blank lines left out.
+    std::vector<std::string> SettingsLines() const;
+
+private:
+    std::string FName;
+    TTestFolder FFolder;
+    TAppProcess FProcess;
+    HWND FForm = nullptr;
+    HWND FApplication = nullptr;
+    HWND FField = nullptr;
+    HWND FLabel = nullptr;
+};
+
+}  // namespace vt::e2e
