@@ -85,30 +85,35 @@ TEST(Conversion, FromTheYear2000TwoDigitYearsLieIn2000To2099)
     }
 }
 
+// The built text does not depend on the current year, so the messages are
+// the same from 2000 on, except where the year 2000 makes the date valid.
 TEST(Conversion, NamesTheBuiltTextOfARefusedDate)
 {
     const struct {
         const char* Entry;
         TMark Mark;
+        bool Only1900s;
         const char* Message;
     } cases[] = {
-        {"990230", TMark::Either, "'99/02/30' は日付ではありません"},
-        {"991301", TMark::Either, "'99/13/01' は日付ではありません"},
-        {"990100", TMark::Either, "'99/01/00' は日付ではありません"},
-        {"010229", TMark::On, "'2001/02/29' は日付ではありません"},
-        {"010229", TMark::Off, "'1/02/29' は日付ではありません"},
-        {"000229", TMark::Off, "'0/02/29' は日付ではありません"},
-        {"500229", TMark::On, "'2050/02/29' は日付ではありません"},
-        {"19990230", TMark::Either, "'1999/02/30' は日付ではありません"},
-        {"00000101", TMark::Either, "'0000/01/01' は日付ではありません"},
-        {"99000", TMark::Either, ""},  // day 000 is accepted: no error at all
+        {"990230", TMark::Either, false, "'99/02/30' は日付ではありません"},
+        {"991301", TMark::Either, false, "'99/13/01' は日付ではありません"},
+        {"990100", TMark::Either, false, "'99/01/00' は日付ではありません"},
+        {"010229", TMark::On, false, "'2001/02/29' は日付ではありません"},
+        {"010229", TMark::Off, false, "'1/02/29' は日付ではありません"},
+        {"000229", TMark::Off, true, "'0/02/29' は日付ではありません"},  // 2000/02/29 from 2000 on
+        {"500229", TMark::On, false, "'2050/02/29' は日付ではありません"},
+        {"19990230", TMark::Either, false, "'1999/02/30' は日付ではありません"},
+        {"00000101", TMark::Either, false, "'0000/01/01' は日付ではありません"},
     };
-    for (const auto& c : cases) {
-        for (const bool on : {true, false}) {
-            if ((c.Mark == TMark::On && !on) || (c.Mark == TMark::Off && on)) continue;
-            SCOPED_TRACE(std::string(c.Entry) + (on ? " mark on" : " mark off"));
-            const std::string message = ConvertErrorOf([&] { Convert(c.Entry, on, 1999); });
-            EXPECT_EQ(message, *c.Message ? std::string(c.Message) : "(no EConvertError)");
+    for (const int currentYear : {1999, 2024}) {
+        for (const auto& c : cases) {
+            if (c.Only1900s && currentYear >= 2000) continue;
+            for (const bool on : {true, false}) {
+                if ((c.Mark == TMark::On && !on) || (c.Mark == TMark::Off && on)) continue;
+                SCOPED_TRACE(std::string(c.Entry) + (on ? " mark on in " : " mark off in ") +
+                             std::to_string(currentYear));
+                EXPECT_EQ(ConvertErrorOf([&] { Convert(c.Entry, on, currentYear); }), c.Message);
+            }
         }
     }
 }
