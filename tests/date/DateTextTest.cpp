@@ -150,6 +150,10 @@ TEST(FormatDateText, WritesYearMonthAndDayRuns)
         {"yyyy 'open", {2003, 2, 1}, "2003 open"},
         {"", {2003, 2, 1}, ""},
         {"hh:nn", {2003, 2, 1}, "hh:nn"},  // letters with no meaning here are copied
+        {"yyyy/mm/dd yyyy/mm/dd yyyy/mm/dd yyyy/mm/dd", {2003, 2, 1},
+         "2003/02/01 2003/02/01 2003/02/01 2003/02/01"},
+        {"'a quoted text longer than any short date' d", {2003, 2, 1},
+         "a quoted text longer than any short date 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Format);
