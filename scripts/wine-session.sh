@@ -25,7 +25,9 @@ for n in $(seq 90 250); do
 done
 [ -n "$display" ] || { echo "wine-session: no free X display" >&2; exit 1; }
 
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Nothing started from here may inherit the lock (fd 9): Wine's services
+# outlive the session and would hold it forever.
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 9>&- &
 xvfb_pid=$!
 cleanup() {
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
@@ -35,7 +37,7 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=":$display" VT_DISPLAY=":$display"
 for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  xdotool getdisplaygeometry >/dev/null 2>&1 9>&- && break
   sleep 0.1
 done
 
@@ -43,12 +45,12 @@ done
 # of ours: a service that inherited ctest's output pipe would keep it open
 # and ctest would wait for it forever. A new prefix is made once (about
 # 10 s); later sessions reuse it.
-/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
-/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 9>&-
 # Wine's background services (services.exe, winedevice.exe) start with the
 # first program of a session and keep its stdout and stderr open for as long
 # as the wineserver lives. Started here, they hold none of the command's
 # pipes, so a caller that reads the output (ctest, $(...), | tee) sees its end.
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 
-"$@"
+"$@" 9>&-
