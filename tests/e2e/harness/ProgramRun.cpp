@@ -56,6 +56,14 @@ HWND TProgramRun::FocusedWindow() const
     return info.hwndFocus;
 }
 
+bool TProgramRun::InMoveLoop() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(FForm, nullptr), &info) && (info.flags & GUI_INMOVESIZE) != 0
+           && info.hwndMoveSize == FForm;
+}
+
 HWND TProgramRun::PopupMenu() const { return WaitForWindow(FProcess.Id(), L"#32768", std::chrono::seconds(0)); }
 HWND TProgramRun::MessageBox() const { return WaitForWindow(FProcess.Id(), L"#32770", std::chrono::seconds(0)); }
 

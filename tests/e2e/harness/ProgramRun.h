@@ -37,6 +37,8 @@ public:
 
     // The window that has the keyboard focus in the program's thread.
     HWND FocusedWindow() const;
+    // Whether the program's thread runs the system's move loop for its form.
+    bool InMoveLoop() const;
     // A visible popup menu (class #32768) or message box (#32770) of the program.
     HWND PopupMenu() const;
     HWND MessageBox() const;

@@ -1,0 +1,81 @@
+// The countdown as the user sees it on the day the clock shows. ctest runs
+// this driver under faketime at 1999/09/28 as well as on the real date: the
+// program it starts inherits the faked clock, and the expected texts come
+// from the driver's own clock either way.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AppWindows.h"
+#include "CountdownOracle.h"
+#include "ProgramFile.h"
+#include "ProgramRun.h"
+#include "TestName.h"
+
+namespace vt::e2e {
+namespace {
+
+struct TDayCase
+{
+    int Year, Month, Day;
+    const char* Text;
+};
+
+TEST(CountdownOracle, NamesTheDaysToY2KInTheFiveForms)
+{
+    constexpr std::array kCases{
+        TDayCase{1999, 9, 28, "95 days after"},   TDayCase{1999, 12, 30, "2 days after"},
+        TDayCase{1999, 12, 31, "It's tomorrow"},  TDayCase{2000, 1, 1, "It's today"},
+        TDayCase{2000, 1, 2, "It's yesterday"},   TDayCase{2000, 1, 3, "2 days before"},
+        TDayCase{2025, 1, 1, "9132 days before"}, TDayCase{1900, 3, 1, "36465 days after"},
+    };
+    for (const auto& day : kCases)
+        EXPECT_EQ(ExpectedCountText(day.Year, day.Month, day.Day), day.Text)
+            << day.Year << "/" << day.Month << "/" << day.Day;
+}
+
+// Set by the ctest entry that fakes the clock, as YYYY-MM-DD.
+std::string FakedDate()
+{
+    wchar_t value[32] = {};
+    const DWORD length = GetEnvironmentVariableW(L"VT_E2E_FAKED_DATE", value, 32);
+    return length > 0 && length < 32 ? std::string(value, value + length) : std::string();
+}
+
+TEST(Countdown, ShowsTheCountInLabelCaptionAndTitleFromTheStart)
+{
+    const std::string fakedDate = FakedDate();
+    if (!fakedDate.empty()) {
+        // The clock really is faked, so the count below is the faked day's.
+        const SYSTEMTIME today = LocalToday();
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%04u-%02u-%02u", today.wYear, today.wMonth, today.wDay);
+        ASSERT_EQ(std::string(shown), fakedDate);
+    }
+
+    TProgramRun run(TestName(), ProgramFile());
+    run.Snapshot(fakedDate.empty() ? "started" : "started-on-" + fakedDate);
+    // A midnight between the two readings would change the count.
+    const std::string before = ExpectedCountTextToday();
+    const std::string label = run.LabelText();
+    const std::string after = ExpectedCountTextToday();
+    EXPECT_TRUE(label == before || label == after) << label << " on a day of " << before;
+    EXPECT_TRUE(run.LabelShown());
+    EXPECT_EQ(run.Caption(), "Y2K");
+    EXPECT_EQ(run.Title(), label);
+
+    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_EQ(run.SettingsLines(),
+              (std::vector<std::string>{"[Settings]", "DelayTime=10000", "DisplayY2K=1", "IsY2K=1"}));
+}
+
+}  // namespace
+}  // namespace vt::e2e
