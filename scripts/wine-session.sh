@@ -47,10 +47,5 @@ done
 # 10 s); later sessions reuse it.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 9>&-
-# Wine's background services (services.exe, winedevice.exe) start with the
-# first program of a session and keep its stdout and stderr open for as long
-# as the wineserver lives. Started here, they hold none of the command's
-# pipes, so a caller that reads the output (ctest, $(...), | tee) sees its end.
-/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 
 "$@" 9>&-
