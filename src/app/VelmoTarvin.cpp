@@ -1,0 +1,18 @@
+// VelmoTarvin: converts between calendar dates and their ordinal form
+// (year + day of year), and counts the days to 2000/01/01 while idle.
+#include "toolkit/Application.h"
+#include "ui/MainForm.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    TProgramExit programExit;   // destroys the main window (settings saved) after the guard
+    try {
+        Application.Initialize();
+        Application.SetTitle("VelmoTarvin");
+        Application.CreateForm(FTarvin);
+        Application.Run();
+    } catch (const std::exception& error) {
+        Application.ShowException(error);
+    }
+    return 0;
+}

@@ -1,0 +1,222 @@
+#include "Application.h"
+
+#include "ErrorBox.h"
+#include "Keyboard.h"
+#include "WindowClass.h"
+#include "WideText.h"
+#include "WindowText.h"
+
+TApplication Application;
+
+namespace {
+
+constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
+constexpr int TitleLimit = 255;
+
+BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
+{
+    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner))
+        ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+
+} // namespace
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    FIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    RegisterWindowClass(ApplicationWindowClass, WindowProc, 0, nullptr, FIcon);
+    // A zero-size window in the middle of the screen: never seen, but it is
+    // the program's entry on the taskbar.
+    FHandle.Reset(CreateWindowExW(0, ApplicationWindowClass, L"",
+                                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), this));
+}
+
+TApplication::~TApplication()
+{
+    FMainForm = nullptr;
+    DestroyComponents();
+    if (FHandle)
+        SetWindowLongPtrW(FHandle.Get(), GWLP_USERDATA, 0);
+}
+
+std::string TApplication::Title() const
+{
+    return GetWindowTextUtf8(Handle());
+}
+
+void TApplication::SetTitle(std::string_view title)
+{
+    SetWindowTextUtf8(Handle(), title);
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TComponent> form, TForm* asForm)
+{
+    InsertComponent(std::move(form));
+    if (!FMainForm)
+        FMainForm = asForm;
+}
+
+void TApplication::Run()
+{
+    FShutdownPending = true;
+    if (FMainForm) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        GetStartupInfoW(&startup);
+        int show = SW_SHOWNORMAL;
+        if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+            if (startup.wShowWindow == SW_SHOWMAXIMIZED)
+                show = SW_SHOWMAXIMIZED;
+            else if (startup.wShowWindow == SW_SHOWMINNOACTIVE)
+                show = SW_SHOWMINNOACTIVE;
+        }
+        ShowWindow(Handle(), SW_SHOWNA);
+        FMainForm->Show(show);
+    }
+    while (!FTerminated) {
+        MSG message;
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            FTerminated = true;
+            break;
+        }
+        ProcessMessage(message);
+    }
+}
+
+void TApplication::Terminate()
+{
+    PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            FTerminated = true;
+            break;
+        }
+        ProcessMessage(message);
+    }
+}
+
+bool TApplication::ProcessMessage(MSG& message)
+{
+    if (IsShortCutMessage(message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+bool TApplication::IsShortCutMessage(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    TForm* form = TForm::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form)
+        return false;
+    try {
+        return form->IsShortCut(message.hwnd, static_cast<std::uint16_t>(message.wParam), CurrentShiftState());
+    } catch (const std::exception& error) {
+        HandleException(error);
+        return true;
+    }
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    if (HWND capture = GetCapture())
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
+    if (OnException)
+        OnException(error);
+    else
+        ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    std::string caption = Title();
+    if (caption.size() > TitleLimit)
+        caption = Narrow(Widen(caption).substr(0, TitleLimit));
+    ShowErrorBox(Handle(), ErrorBoxText(error.what()), caption);
+}
+
+void TApplication::MessageBeep(UINT type)
+{
+    if (OnMessageBeep)
+        OnMessageBeep(type);
+    else
+        ::MessageBeep(type);
+}
+
+void TApplication::Shutdown()
+{
+    FShutdownPending = false;
+    EnumThreadWindows(GetCurrentThreadId(), &HideOwnedWindow, reinterpret_cast<LPARAM>(Handle()));
+    if (TForm* form = FMainForm) {
+        form->BeforeDestruction();
+        FMainForm = nullptr;
+        DestroyComponent(form);
+    }
+    DestroyComponents();
+    FTerminated = false;
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        if (FMainForm)
+            FMainForm->Close();
+        return 0;
+    case WM_SYSCOMMAND:
+        // Close on the taskbar entry closes the main form.
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            if (FMainForm)
+                FMainForm->Close();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+    case WM_ACTIVATE:
+        if ((message == WM_SETFOCUS || LOWORD(wParam) != WA_INACTIVE) && FMainForm && FMainForm->Visible() &&
+            IsWindowEnabled(FMainForm->Handle())) {
+            SetActiveWindow(FMainForm->Handle());
+            return 0;
+        }
+        break;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) {
+            Shutdown();
+            ExitProcess(0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Handle(), message, wParam, lParam);
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* application = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
+    }
+    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!application || !application->FHandle)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return application->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        application->HandleException(error);
+        return 0;
+    }
+}

@@ -1,0 +1,75 @@
+// A child control of a form: a system control (EDIT, STATIC) subclassed so
+// that its keys, focus and context menu reach the class library.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "Component.h"
+#include "Font.h"
+#include "Handles.h"
+
+class TForm;
+class TPopupMenu;
+
+class TWinControl : public TComponent {
+public:
+    // The owner is the form the control lies on.
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    HWND Handle() const { return FHandle.Get(); }
+    TForm& Form() const { return *FForm; }
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+    void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+    void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+    void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    TFont Font;
+    void FontChanged();
+
+    TPopupMenu* PopupMenu = nullptr;
+    bool TabStop = false;
+    int TabOrder = 0;
+
+    TNotifyEvent OnEnter;
+
+    bool Focused() const { return GetFocus() == Handle(); }
+    void SetFocus();
+
+    virtual void ScaleBy(int multiplier, int divider);
+
+    // Messages the form passes on from its children.
+    virtual void ParentCommand(WORD /*notification*/) {}
+    virtual HBRUSH ParentColor(HDC /*deviceContext*/) { return nullptr; }
+
+protected:
+    void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle);
+    // The control's own message handling; the rest goes to the system class.
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+    void ShowPopupMenu(LPARAM position);
+
+    TForm* FForm;
+    TWindowHandle FHandle;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    bool FVisible = true;
+};

@@ -1,0 +1,38 @@
+// A message timer: its ticks arrive through the message loop like any other
+// message. Setting Enabled or Interval to a different value restarts a full
+// period; setting the value a property already has changes nothing.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "Component.h"
+#include "Handles.h"
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+    // Milliseconds; 0 never ticks, even while enabled.
+    std::uint32_t Interval() const { return FInterval; }
+    void SetInterval(std::uint32_t interval);
+    void SetOnTimer(TNotifyEvent handler);
+
+    // Whether a system timer is running right now.
+    bool Running() const { return FRunning; }
+
+private:
+    void UpdateTimer();
+    void StopTimer();
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool FEnabled = true;
+    std::uint32_t FInterval = 1000;
+    TNotifyEvent FOnTimer;
+    bool FRunning = false;
+    TWindowHandle FWindow;   // message-only window that receives the ticks
+};
