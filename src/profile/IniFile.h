@@ -13,7 +13,9 @@ public:
 
     const std::wstring& FileName() const { return FFileName; }
 
-    // At most 2047 characters; the default when the file, section or key is missing.
+    // At most 2047 characters; the default when the file, section or key is
+    // missing. The profile functions drop blanks around a value and one pair
+    // of quotes enclosing it, from the default as well.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     // By the integer-text rule; the default for a missing, empty or invalid value.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;

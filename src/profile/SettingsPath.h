@@ -9,5 +9,6 @@
 // it, then append ".ini".
 std::wstring SettingsPathFor(std::wstring_view exePath);
 
-// The rule applied to the running exe's full path (any length).
+// The rule applied to the running exe's full path (any length), with any
+// 8.3 alias in it expanded to the real name.
 std::wstring SettingsFilePath();
