@@ -72,7 +72,8 @@ LRESULT CALLBACK TTimer::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     } else if (message == WM_TIMER && wParam == TimerId) {
         auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (timer && timer->FOnTimer) {
+        // A tick still queued when the timer was stopped is dropped.
+        if (timer && timer->FRunning && timer->FOnTimer) {
             try {
                 timer->FOnTimer(timer);
             } catch (const std::exception& error) {

@@ -24,6 +24,8 @@ public:
 
     // Whether a system timer is running right now.
     bool Running() const { return FRunning; }
+    // The window that receives the ticks (WM_TIMER with id 1).
+    HWND Handle() const { return FWindow.Get(); }
 
 private:
     void UpdateTimer();
