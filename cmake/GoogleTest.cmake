@@ -1,5 +1,4 @@
 # GoogleTest from Debian's sources, built with the same compiler and flags as our code.
-set(VT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest source tree")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
