@@ -11,11 +11,12 @@
 
 #include "DateTime.h"
 #include "DecimalText.h"
+#include "Utf8.h"
 
 namespace {
 
-// Longest built text: an 11-character year, "/", two 2-character groups
-// and two separators.
+// Longest built text: an 11-character year or four pasted characters of up
+// to four bytes each, two 2-character groups and two separators.
 class TBuiltText {
 public:
     TBuiltText& operator+=(std::string_view part) noexcept
@@ -28,7 +29,7 @@ public:
     std::string_view View() const noexcept { return {FChars.data(), FSize}; }
 
 private:
-    std::array<char, 24> FChars{};
+    std::array<char, 48> FChars{};
     std::size_t FSize = 0;
 };
 
@@ -36,8 +37,7 @@ private:
 // where the entry ends, so that no entry length can read past it.
 std::string_view Group(std::string_view entry, std::size_t first, std::size_t count) noexcept
 {
-    if (first > entry.size()) return {};
-    return entry.substr(first - 1, count);
+    return CharacterGroup(entry, first, count);
 }
 
 // With the Y2K mark, two-digit years 00..50 are 2000..2050; other years
@@ -62,7 +62,7 @@ std::string OrdinalToCalendarText(std::string_view entry, bool twoDigitYearIsY2K
     // named when both are bad.
     std::int32_t year = 0;
     std::int32_t dayOfYear = 0;
-    if (entry.size() == 5) {
+    if (CharacterCount(entry) == 5) {
         year = TwoDigitYear(Group(entry, 1, 2), twoDigitYearIsY2K);
         dayOfYear = ReadIntegerText(Group(entry, 3, 3));
     } else {
@@ -86,7 +86,7 @@ std::string CalendarToDayOfYearText(std::string_view entry, bool twoDigitYearIsY
 {
     TBuiltText date;
     TBuiltText january;
-    if (entry.size() == 6) {
+    if (CharacterCount(entry) == 6) {
         const TDecimalText year(TwoDigitYear(Group(entry, 1, 2), twoDigitYearIsY2K));
         date += year.View();
         date += "/";

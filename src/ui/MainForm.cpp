@@ -4,22 +4,16 @@
 
 #include "date/Countdown.h"
 #include "date/OrdinalConversion.h"
+#include "date/Utf8.h"
 #include "profile/IniFile.h"
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"
-#include "toolkit/WideText.h"
 
 TFTarvin* FTarvin = nullptr;
 
 namespace {
 
 constexpr char SettingsSection[] = "Settings";
-
-// What the field counts as its length: characters, not bytes.
-size_t CharacterCount(const std::string& text)
-{
-    return Widen(text).size();
-}
 
 } // namespace
 

@@ -139,6 +139,34 @@ TEST(Conversion, NamesTheGroupThatIsNoInteger)
     }
 }
 
+TEST(Conversion, PastedCharactersCountAsOneEachAndAreNamedWhole)
+{
+    // Shift+Insert can put any character into the field; groups are cut by
+    // characters, as the field counts them, never inside one.
+    const struct {
+        const char* Entry;
+        bool Ordinal;
+        std::string Message;
+    } cases[] = {
+        {"99\xEF\xBC\x99" "01", true, NotAnInteger("\xEF\xBC\x99" "01")},            // 99９01
+        {"\xEF\xBC\x99\xEF\xBC\x99" "365", true, NotAnInteger("\xEF\xBC\x99\xEF\xBC\x99")},
+        {"1999\xE5\xB9\xB4" "01", true, NotAnInteger("\xE5\xB9\xB4" "01")},        // 1999年01
+        {"99\xE5\xB9\xB4" "231", false, NotADate("99/\xE5\xB9\xB4" "2/31")},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "1231", false,
+         NotADate("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80/12/31")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        EXPECT_EQ(ConvertErrorOf([&] {
+                      if (c.Ordinal)
+                          OrdinalToCalendarText(c.Entry, true, 1999);
+                      else
+                          CalendarToDayOfYearText(c.Entry, true, 1999);
+                  }),
+                  c.Message);
+    }
+}
+
 TEST(Conversion, GroupsCanHoldAnyIntegerText)
 {
     // Not typable, but the rules of the integer texts apply to every group.
