@@ -134,13 +134,18 @@ void TForm::BeforeDestruction()
 
 void TForm::ScaleBy(int multiplier, int divider)
 {
+    ScaleContents(multiplier, divider);
+    ApplySize();
+}
+
+void TForm::ScaleContents(int multiplier, int divider)
+{
     FClientWidth = MulDiv(FClientWidth, multiplier, divider);
     FClientHeight = MulDiv(FClientHeight, multiplier, divider);
     Font.ScaleBy(multiplier, divider);
     for (const auto& component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component.get()))
             control->ScaleBy(multiplier, divider);
-    ApplySize();
 }
 
 void TForm::PreviewKeyDown(std::uint16_t& key, TShiftState shift)
@@ -225,13 +230,16 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_DPICHANGED: {
-        const UINT dpi = HIWORD(wParam);
+        // Controls and fonts follow the new density; the window takes the
+        // rectangle Windows suggests, which already has the new frame.
         const UINT previous = FDpi;
-        FDpi = dpi;
+        FDpi = HIWORD(wParam);
+        ScaleContents(static_cast<int>(FDpi), static_cast<int>(previous));
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         FLeft = suggested->left;
         FTop = suggested->top;
-        ScaleBy(static_cast<int>(dpi), static_cast<int>(previous));
+        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     default:

@@ -72,6 +72,7 @@ protected:
     void ScaleBy(int multiplier, int divider);
 
 private:
+    void ScaleContents(int multiplier, int divider);
     static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     TWinControl* ControlOf(HWND window) const;
     TWinControl* FirstTabStop() const;
