@@ -5,12 +5,41 @@
 #
 #   wine-session.sh COMMAND [ARG...]
 #
-# Environment: VT_WINEPREFIX (default build/wineprefix-win64 in the tree).
-# Inside the command: DISPLAY, WINEPREFIX, WINEDEBUG and VT_DISPLAY are set.
+# Environment: VT_WINEARCH, win64 (the default) or win32 for the i686 build;
+# VT_WINEPREFIX (default build/wineprefix-$VT_WINEARCH in the tree).
+# Inside the command: DISPLAY, WINEPREFIX, WINEDEBUG and VT_DISPLAY are set,
+# and with win32 also WINEARCH.
+#
+# The 32-bit Wine loader is an i386 program, which this kernel runs only
+# through qemu-user. Wine starts its own helper processes, so qemu is
+# registered for i386 programs with binfmt_misc, in a private user and mount
+# namespace that touches nothing outside it; the whole session runs in there.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-win64}
+arch=${VT_WINEARCH:-win64}
+case "$arch" in
+  win64) wine=/usr/lib/wine/wine64 ;;
+  win32) wine=/usr/lib/wine/wine ;;
+  *) echo "wine-session: VT_WINEARCH must be win64 or win32, not $arch" >&2; exit 2 ;;
+esac
+
+# Always our own registration: a system-wide one may name Debian 12's
+# qemu 7.2, which cannot run Wine.
+if [ "$arch" = win32 ] && [ -z "${VT_WINE_NAMESPACE:-}" ]; then
+  [ -x /usr/bin/qemu-i386 ] && [ -x "$wine" ] \
+    || { echo "wine-session: win32 needs qemu-user and wine32:i386 (scripts/install-deps.sh --i386)" >&2; exit 1; }
+  # Magic and mask select 32-bit x86 ELF executables and shared objects;
+  # F opens qemu now, so the registration holds whatever the session mounts.
+  exec env VT_WINE_NAMESPACE=1 unshare --user --map-root-user --mount --fork sh -c '
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
+    printf "%s" ":qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:OF" \
+      > /proc/sys/fs/binfmt_misc/register &&
+    exec bash "$0" "$@"' "$0" "$@"
+fi
+
+export WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-$arch}
+[ "$arch" = win64 ] || export WINEARCH=$arch
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 mkdir -p "$WINEPREFIX"
@@ -46,6 +75,6 @@ done
 # and ctest would wait for it forever. A new prefix is made once (about
 # 10 s); later sessions reuse it.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
-/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 9>&-
+"$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
 
 "$@" 9>&-
