@@ -1,0 +1,69 @@
+// An entry that is no date ends in the error box, as a user meets it: owned
+// by the program, captioned with its title, the message with its final ".",
+// and the program going on once the box is dismissed.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppWindows.h"
+#include "CountdownOracle.h"
+#include "Input.h"
+#include "ProgramFile.h"
+#include "ProgramRun.h"
+#include "TestName.h"
+
+namespace vt::e2e {
+namespace {
+
+std::string MessageText(HWND box)
+{
+    for (HWND child : Children(box, L"Static")) {
+        const std::string text = WindowText(child);
+        if (!text.empty())
+            return text;
+    }
+    return {};
+}
+
+TEST(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    ASSERT_TRUE(BringToFront(run.Form()));
+    ClickAt(ScreenCentre(run.Label()));
+    ASSERT_TRUE(WaitUntil([&] { return !run.LabelShown(); }));
+
+    TypeText("19990230");
+    ASSERT_TRUE(WaitUntil([&] { return run.FieldText() == "19990230"; })) << run.FieldText();
+    PressKey(VK_RETURN);
+
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = run.MessageBox()) != nullptr; })) << "no message box (#32770)";
+    run.Snapshot("error-box");
+    EXPECT_EQ(WindowText(box), "VelmoTarvin") << "captioned with the title of the moment";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), run.Application());
+    EXPECT_EQ(MessageText(box), "'1999/02/30' は日付ではありません.");
+    EXPECT_FALSE(IsWindowEnabled(run.Form())) << "the box is modal";
+
+    ASSERT_TRUE(BringToFront(box));
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return run.MessageBox() == nullptr; })) << "Enter dismisses the box";
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(run.Form()) != FALSE; }));
+
+    // Nothing changed, and the window goes on working.
+    EXPECT_FALSE(run.LabelShown());
+    EXPECT_EQ(run.FieldText(), "19990230");
+    ASSERT_TRUE(BringToFront(run.Form()));
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return run.LabelShown() && run.Caption() == "Y2K"; }));
+    EXPECT_EQ(run.LabelText(), ExpectedCountTextToday());
+
+    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_EQ(*exitCode, 0u);
+}
+
+}  // namespace
+}  // namespace vt::e2e
