@@ -4,10 +4,33 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"
+
+namespace {
+
+// Wine keeps the profile files it has read or written and reads one again
+// only when its last-write time has changed. A file written here within the
+// same clock tick as the window's last save would read as that save, so
+// every file written gets a last-write time of its own.
+void StampUniqueWriteTime(const std::wstring& path)
+{
+    static ULONGLONG written = 0;
+    constexpr ULONGLONG Year2001 = 126227808000000000ULL;   // 100 ns units since 1601
+    const ULONGLONG stamp = Year2001 + ++written * 10000000ULL;
+    const FILETIME time{static_cast<DWORD>(stamp), static_cast<DWORD>(stamp >> 32)};
+    const std::unique_ptr<void, decltype(&CloseHandle)> file(
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr),
+        &CloseHandle);
+    if (file.get() != INVALID_HANDLE_VALUE)
+        SetFileTime(file.get(), nullptr, nullptr, &time);
+}
+
+} // namespace
 
 void MainFormTest::SetUp()
 {
@@ -68,8 +91,11 @@ void MainFormTest::WriteSettings(const std::optional<std::string>& text)
         DeleteFileW(SettingsFile().c_str());
         return;
     }
-    std::ofstream file(std::filesystem::path(SettingsFile()), std::ios::binary | std::ios::trunc);
-    file << *text;
+    {
+        std::ofstream file(std::filesystem::path(SettingsFile()), std::ios::binary | std::ios::trunc);
+        file << *text;
+    }
+    StampUniqueWriteTime(SettingsFile());
 }
 
 void MainFormTest::Choose(TMenuItem* item)
