@@ -1,0 +1,56 @@
+// The day count to 2000/01/01 in the window: label, caption and title on
+// each tick of the countdown timer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WindowTest.h"
+#include "toolkit/Application.h"
+
+using CountdownInTheWindow = WindowTest;
+
+TEST_F(CountdownInTheWindow, EachTickShowsTheCountForTodayInLabelCaptionAndTitle)
+{
+    struct Case {
+        TLocalDate Today;
+        const char* Count;
+    };
+    const Case cases[] = {
+        {{1999, 12, 30}, "2 days after"},  {{1999, 12, 31}, "It's tomorrow"}, {{2000, 1, 1}, "It's today"},
+        {{2000, 1, 2}, "It's yesterday"},  {{2000, 1, 3}, "2 days before"},   {{1999, 9, 28}, "95 days after"},
+        {{2025, 1, 1}, "9132 days before"},
+    };
+    StartWindow();
+    EXPECT_EQ(Form().Y2KStamp().DayNumber, 730120);
+    EXPECT_EQ(Form().Y2KStamp().TimeOfDay, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Count);
+        Clock.Set(c.Today);
+        TickCountdown();
+        EXPECT_TRUE(IsWindowVisible(Form().StaticText1->Handle()));
+        EXPECT_EQ(Form().StaticText1->Text(), c.Count);
+        EXPECT_EQ(Form().Caption(), "Y2K");
+        EXPECT_EQ(Application.Title(), c.Count);
+    }
+}
+
+TEST_F(CountdownInTheWindow, ATickReplacesAResultAndCountsBehindTheHiddenLabel)
+{
+    StartWindow();
+    TypeKeys("1999365");
+    Enter();
+    ASSERT_EQ(Form().StaticText1->Text(), "1999/12/31");
+    TickCountdown();
+    EXPECT_EQ(Form().StaticText1->Text(), "95 days after") << "the count replaces the result";
+
+    // Hidden by a click while the delay runs; its end switches the count on.
+    ClickLabel();
+    TickDelay();
+    ASSERT_TRUE(Form().Y2KTimer->Running());
+    Clock.Set({1999, 12, 31});
+    TickCountdown();
+    EXPECT_FALSE(IsWindowVisible(Form().StaticText1->Handle()));
+    EXPECT_EQ(Form().StaticText1->Text(), "It's tomorrow");
+    EXPECT_EQ(Form().Caption(), "Y2K");
+    EXPECT_EQ(Application.Title(), "It's tomorrow");
+}
