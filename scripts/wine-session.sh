@@ -76,5 +76,9 @@ done
 # 10 s); later sessions reuse it.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
 "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+# Xvfb runs no window manager, yet Wine waits up to 2 s for one to withdraw
+# every window it hides. Unmanaged windows (Wine draws their frames itself,
+# as it does here anyway) skip that wait.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
 
 "$@" 9>&-
