@@ -101,6 +101,36 @@ TEST(Input, RightClickOnTheLabelOpensThePopupMenu)
     EXPECT_TRUE(run.LabelShown()) << "the menu leaves the label as it was";
 }
 
+TEST(Input, DelayChosenInThePopupMenuIsKeptInTheSettingsFile)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    ASSERT_TRUE(BringToFront(run.Form()));
+    ClickAt(ScreenCentre(run.Label()), TButton::Right);
+    ASSERT_TRUE(WaitUntil([&] { return run.PopupMenu() != nullptr; }));
+    // The mnemonics: "d" opens " &delay time", "2" picks "  30 Sec. (&2)".
+    TypeText("d");
+    EXPECT_TRUE(WaitUntil([&] { return run.VisibleMenuCount() == 2; })) << "the submenu did not open";
+    run.Snapshot("delay-submenu");
+    TypeText("2");
+    EXPECT_TRUE(WaitUntil([&] { return run.PopupMenu() == nullptr; })) << "picking an item closes the menu";
+    CloseWithAltF4(run);
+    EXPECT_EQ(run.SettingsLines(),
+              (std::vector<std::string>{"[Settings]", "DelayTime=30000", "DisplayY2K=1", "IsY2K=1"}));
+}
+
+TEST(Input, ExitInThePopupMenuEndsTheProgram)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    ASSERT_TRUE(BringToFront(run.Form()));
+    ClickAt(ScreenCentre(run.Label()), TButton::Right);
+    ASSERT_TRUE(WaitUntil([&] { return run.PopupMenu() != nullptr; }));
+    TypeText("x");  // "  E&xit"
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_TRUE(run.SettingsFileExists());
+}
+
 TEST(Input, CtrlKAndCtrlYToggleTheOptionsThatTheSettingsFileKeeps)
 {
     TProgramRun run(TestName(), ProgramFile());

@@ -67,6 +67,14 @@ bool TProgramRun::InMoveLoop() const
 HWND TProgramRun::PopupMenu() const { return WaitForWindow(FProcess.Id(), L"#32768", std::chrono::seconds(0)); }
 HWND TProgramRun::MessageBox() const { return WaitForWindow(FProcess.Id(), L"#32770", std::chrono::seconds(0)); }
 
+size_t TProgramRun::VisibleMenuCount() const
+{
+    size_t count = 0;
+    for (HWND menu : TopLevelWindows(FProcess.Id(), L"#32768"))
+        count += IsWindowVisible(menu) ? 1 : 0;
+    return count;
+}
+
 void TProgramRun::Snapshot(std::string_view step) const { Screenshot(FName + "-" + std::string(step)); }
 
 std::optional<DWORD> TProgramRun::WaitForExit(std::chrono::milliseconds timeout) { return FProcess.WaitForExit(timeout); }

@@ -42,6 +42,8 @@ public:
     // A visible popup menu (class #32768) or message box (#32770) of the program.
     HWND PopupMenu() const;
     HWND MessageBox() const;
+    // Open menus: 1 with the popup menu, 2 with its submenu as well.
+    size_t VisibleMenuCount() const;
 
     // Screenshot named after the test and the step.
     void Snapshot(std::string_view step) const;
