@@ -80,5 +80,15 @@ done
 # every window it hides. Unmanaged windows (Wine draws their frames itself,
 # as it does here anyway) skip that wait.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
+# Times New Roman is not free; Liberation Serif has the same metrics, so
+# texts take the room on screen that they take on Windows.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f \
+  </dev/null >/dev/null 2>&1 9>&-
+# The dialog font has no Japanese; linking it to IPA Gothic shows the error
+# messages in screenshots as a Japanese Windows shows them.
+for face in Tahoma 'MS Shell Dlg'; do
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+    /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1 9>&-
+done
 
 "$@" 9>&-
