@@ -85,6 +85,25 @@ const TCloseWay kCloseWays[] = {
          ASSERT_TRUE(BringToFront(run.Form()));
          PressKey(VK_F4, {VK_CONTROL});
      }},
+    {"CloseBox",
+     [](const TProgramRun& run) {
+         ASSERT_TRUE(BringToFront(run.Form()));
+         // The close box sits at the right end of the caption bar, above the client area.
+         RECT frame{};
+         GetWindowRect(run.Form(), &frame);
+         POINT client{0, 0};
+         ClientToScreen(run.Form(), &client);
+         const int caption = client.y - frame.top;
+         ClickAt(POINT{frame.right - caption / 2 - 1, frame.top + caption / 2});
+     }},
+    {"TaskbarClose",
+     [](const TProgramRun& run) { PostMessageW(run.Application(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"EndOfSession",
+     [](const TProgramRun& run) {
+         // What Windows sends at shutdown or logoff: the program agrees and ends.
+         EXPECT_EQ(SendMessageW(run.Application(), WM_QUERYENDSESSION, 0, 0), TRUE);
+         SendMessageTimeoutW(run.Application(), WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+     }},
 };
 
 class ClosingTheWindow : public ::testing::TestWithParam<TCloseWay>
