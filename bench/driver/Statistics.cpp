@@ -1,0 +1,17 @@
+#include "Statistics.h"
+
+#include <algorithm>
+
+TSpread SpreadOf(std::vector<double> values)
+{
+    TSpread spread;
+    spread.Count = static_cast<int>(values.size());
+    if (values.empty())
+        return spread;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    spread.Median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    spread.Min = values.front();
+    spread.Max = values.back();
+    return spread;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Footprint and start-up benchmark: builds the program and the bare window
+# for x86-64 and i686, runs the benchmark driver under Wine on a private
+# display, and prints the table (program, baseline, ratio, target).
+#
+#   scripts/bench.sh [--runs N] [--idle-seconds S]
+#
+# The start-up, memory and idle figures come from the x86-64 builds; the
+# i686 exes are inspected for size and imports. Exit code: 0 when every
+# target holds, 2 when one is missed.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+# Wine sees the host's root folder as drive Z:.
+windows_path() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; }
+
+as_root bash scripts/install-deps.sh </dev/null
+for preset in win64 win32; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j2 --target VelmoTarvin BareWindow VtBench >/dev/null
+done
+
+echo "date:    $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(/usr/lib/wine/wine64 --version)"
+echo
+
+status=0
+VT_WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-bench} bash scripts/wine-session.sh \
+  /usr/lib/wine/wine64 "$(windows_path build/win64/bench/driver/VtBench.exe)" \
+  --program "$(windows_path build/win64/src/app/VelmoTarvin.exe)" \
+  --baseline "$(windows_path build/win64/bench/baseline/BareWindow.exe)" \
+  --program-i686 "$(windows_path build/win32/src/app/VelmoTarvin.exe)" \
+  --baseline-i686 "$(windows_path build/win32/bench/baseline/BareWindow.exe)" \
+  "$@" || status=$?
+exit "$status"
