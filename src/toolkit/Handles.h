@@ -38,34 +38,9 @@ private:
 
 using TWindowHandle = TScopedHandle<HWND, DestroyWindow>;
 using TMenuHandle = TScopedHandle<HMENU, DestroyMenu>;
-using TIconHandle = TScopedHandle<HICON, DestroyIcon>;
 
-template <class TGdi>
-class TGdiHandle {
-public:
-    TGdiHandle() = default;
-    explicit TGdiHandle(TGdi object) : FObject(object) {}
-    TGdiHandle(const TGdiHandle&) = delete;
-    TGdiHandle& operator=(const TGdiHandle&) = delete;
-    TGdiHandle(TGdiHandle&& other) noexcept : FObject(std::exchange(other.FObject, nullptr)) {}
-    TGdiHandle& operator=(TGdiHandle&& other) noexcept
-    {
-        Reset(std::exchange(other.FObject, nullptr));
-        return *this;
-    }
-    ~TGdiHandle() { Reset(); }
+inline BOOL WINAPI DeleteFontObject(HFONT font) { return DeleteObject(font); }
+inline BOOL WINAPI DeleteBrushObject(HBRUSH brush) { return DeleteObject(brush); }
 
-    TGdi Get() const { return FObject; }
-    void Reset(TGdi object = nullptr)
-    {
-        if (FObject)
-            DeleteObject(FObject);
-        FObject = object;
-    }
-
-private:
-    TGdi FObject = nullptr;
-};
-
-using TFontHandle = TGdiHandle<HFONT>;
-using TBrushHandle = TGdiHandle<HBRUSH>;
+using TFontHandle = TScopedHandle<HFONT, DeleteFontObject>;
+using TBrushHandle = TScopedHandle<HBRUSH, DeleteBrushObject>;
