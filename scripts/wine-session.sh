@@ -16,6 +16,9 @@
 # namespace that touches nothing outside it; the whole session runs in there.
 set -euo pipefail
 
+# Braces make bash read the whole file before it runs any of it: a session
+# lasts minutes, and an edit to this file meanwhile must not change it.
+{
 root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${VT_WINEARCH:-win64}
 case "$arch" in
@@ -92,3 +95,5 @@ for face in Tahoma 'MS Shell Dlg'; do
 done
 
 "$@" 9>&-
+exit
+}
