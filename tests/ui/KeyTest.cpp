@@ -27,23 +27,26 @@ TEST_F(Keys, FieldTakesDigitsAndBackspaceAndDiscardsEveryOtherCharacterWithABeep
         const char* Name;
         std::string Field;
         std::optional<std::string> Clipboard;   // with it, the whole field is selected
-        TStep Key;
+        std::vector<TStep> Keys;
         std::string FieldAfter;
         std::vector<UINT> Beeps;
     };
     const Case cases[] = {
-        {"digits pass", "", {}, Typing("0123456"), "0123456", NoBeep},
-        {"Backspace passes", "1234", {}, BackspaceKey(), "123", NoBeep},
-        {"a ninth character is refused", "12345678", {}, Typing("9"), "12345678", NoBeep},
-        {"a letter beeps and never enters", "12", {}, Typing("a"), "12", FilterBeep},
-        {"a blank beeps and never enters", "12", {}, Typing(" "), "12", FilterBeep},
-        {"a slash beeps and never enters", "12", {}, Typing("/"), "12", FilterBeep},
-        {"Ctrl+C is discarded with a beep", "12", "555", Press('C', ssCtrl, "Ctrl+C"), "12", FilterBeep},
-        {"Ctrl+V is discarded with a beep", "12", "555", Press('V', ssCtrl, "Ctrl+V"), "12", FilterBeep},
-        {"Ctrl+X is discarded with a beep", "12", "555", Press('X', ssCtrl, "Ctrl+X"), "12", FilterBeep},
-        {"Shift+Insert pastes unfiltered", "12", "12a45", Press(VK_INSERT, ssShift, "Shift+Insert"), "12a45", NoBeep},
-        {"Ctrl+Y is a shortcut: no character", "12", {}, CtrlY(), "12", NoBeep},
-        {"Ctrl+K is a shortcut: no character", "12", {}, CtrlK(), "12", NoBeep},
+        {"digits pass", "", {}, {Typing("0123456")}, "0123456", NoBeep},
+        {"Backspace passes", "1234", {}, {BackspaceKey()}, "123", NoBeep},
+        {"Home and Delete act without a character", "1234", {},
+         {Press(VK_HOME, 0, "Home"), Press(VK_DELETE, 0, "Delete")}, "234", NoBeep},
+        {"a ninth character is refused", "12345678", {}, {Typing("9")}, "12345678", NoBeep},
+        {"a letter beeps and never enters", "12", {}, {Typing("a")}, "12", FilterBeep},
+        {"a blank beeps and never enters", "12", {}, {Typing(" ")}, "12", FilterBeep},
+        {"a slash beeps and never enters", "12", {}, {Typing("/")}, "12", FilterBeep},
+        {"Ctrl+C is discarded with a beep", "12", "555", {Press('C', ssCtrl, "Ctrl+C")}, "12", FilterBeep},
+        {"Ctrl+V is discarded with a beep", "12", "555", {Press('V', ssCtrl, "Ctrl+V")}, "12", FilterBeep},
+        {"Ctrl+X is discarded with a beep", "12", "555", {Press('X', ssCtrl, "Ctrl+X")}, "12", FilterBeep},
+        {"Shift+Insert pastes unfiltered", "12", "12a45", {Press(VK_INSERT, ssShift, "Shift+Insert")}, "12a45",
+         NoBeep},
+        {"Ctrl+Y is a shortcut: no character", "12", {}, {CtrlY()}, "12", NoBeep},
+        {"Ctrl+K is a shortcut: no character", "12", {}, {CtrlK()}, "12", NoBeep},
     };
     StartWindow();
     ClickLabel();
@@ -55,7 +58,7 @@ TEST_F(Keys, FieldTakesDigitsAndBackspaceAndDiscardsEveryOtherCharacterWithABeep
             SendMessageW(Form().Edit1->Handle(), EM_SETSEL, 0, -1);
         }
         BeepMessages.clear();
-        Do(c.Key);
+        Do(c.Keys);
         EXPECT_EQ(Form().Edit1->Text(), c.FieldAfter);
         EXPECT_EQ(BeepMessages, c.Beeps);
         if (c.Clipboard) {

@@ -34,10 +34,12 @@ struct TSettingsCase {
 
 std::vector<TSettingsCase> SettingsCases()
 {
-    const std::string kept = "; written by the user\r\n[Window]\r\nLeft=120\r\n[Settings]\r\n; the program's own\r\n"
-                             "DelayTime=$7530\r\nColour=blue\r\nDisplayY2K=false\r\nIsY2K=0\r\n[Other]\r\nName=x\r\n";
-    const std::string keptSaved = "; written by the user\r\n[Window]\r\nLeft=120\r\n[Settings]\r\n; the program's own\r\n"
-                                  "DelayTime=30000\r\nColour=blue\r\nDisplayY2K=1\r\nIsY2K=0\r\n[Other]\r\nName=x\r\n";
+    // Only the two values that the save changes differ between the two.
+    const std::string head = "; written by the user\r\n[Window]\r\nLeft=120\r\n[Settings]\r\n; the program's own\r\n";
+    const std::string middle = "\r\nColour=blue\r\n";
+    const std::string tail = "\r\nIsY2K=0\r\n[Other]\r\nName=x\r\n";
+    const std::string kept = head + "DelayTime=$7530" + middle + "DisplayY2K=false" + tail;
+    const std::string keptSaved = head + "DelayTime=30000" + middle + "DisplayY2K=1" + tail;
     return {
         {"no file: the defaults, written at the first end", std::nullopt, 10000, 10000, true, true, {}, Defaults},
         {"30000", Ini("30000", "1", "1"), 30000, 30000, true, true, {}, Ini("30000", "1", "1")},
@@ -53,7 +55,8 @@ std::vector<TSettingsCase> SettingsCases()
         {"2147483648 is out of range", Ini("2147483648", "1", "1"), 10000, 10000, true, true, {}, Defaults},
         {"-2147483648 is read as it is", Ini("-2147483648", "1", "1"), INT32_MIN, 0, true, true, {},
          Ini("-2147483648", "1", "1")},
-        {"DisplayY2K 0: the countdown off", Ini("10000", "0", "1"), 10000, 10000, false, true, {}, Ini("10000", "0", "1")},
+        {"DisplayY2K 0: the countdown off", Ini("10000", "0", "1"), 10000, 10000, false, true, {},
+         Ini("10000", "0", "1")},
         {"DisplayY2K 2 is on", Ini("10000", "2", "1"), 10000, 10000, true, true, {}, Defaults},
         {"DisplayY2K -1 is on", Ini("10000", "-1", "1"), 10000, 10000, true, true, {}, Defaults},
         {"DisplayY2K false is invalid, so on", Ini("10000", "false", "1"), 10000, 10000, true, true, {}, Defaults},
@@ -128,7 +131,7 @@ TEST_F(SettingsBesideTheExe, WhatTheFileGivesTheWindowAndWhatTheEndWritesBack)
         EXPECT_EQ(SettingsText(), c.File) << "the load writes nothing";
         Do(c.During);
         for (TMenuItem* item : {form.N10Sec, form.N30Sec, form.N60Sec})
-            EXPECT_EQ(item->Checked, item->Tag == form.DelayTime()) << item->Name << ": only the delay in use is marked";
+            EXPECT_EQ(item->Checked, item->Tag == form.DelayTime()) << item->Name << ": only the delay in use marked";
         EndWindow();
         EXPECT_EQ(SettingsText(), c.Saved);
         EXPECT_TRUE(Errors.empty());

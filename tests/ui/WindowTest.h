@@ -39,8 +39,8 @@ inline TStep CountdownTick() { return {TStep::CountdownTick, {}, 0, 0, nullptr, 
 inline TStep DelayEnds() { return {TStep::DelayTick, {}, 0, 0, nullptr, {}, "delay tick"}; }
 inline TStep ClockAt(int year, int month, int day)
 {
-    return {TStep::ClockAt, {}, 0, 0, nullptr, {year, month, day}, "clock at " + std::to_string(year) + "/" +
-                                                                       std::to_string(month) + "/" + std::to_string(day)};
+    const std::string date = std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day);
+    return {TStep::ClockAt, {}, 0, 0, nullptr, {year, month, day}, "clock at " + date};
 }
 inline TStep EnterKey() { return Press(VK_RETURN, 0, "Enter"); }
 inline TStep EscapeKey() { return Press(VK_ESCAPE, 0, "Escape"); }
