@@ -64,8 +64,12 @@ if step cmake --preset win64 && step cmake --build --preset win64; then
 fi
 
 if step cmake --preset win32 && step cmake --build --preset win32; then
-  # >>> 32-bit run (qemu-user + 32-bit Wine): to be added here. <<<
-  :
+  # 32-bit run: the same suites against the i686 exe, under 32-bit Wine
+  # through qemu-user, in a 32-bit prefix of its own (wine-session.sh sets
+  # up the namespace that qemu needs). About four times as long as the
+  # 64-bit run, under two minutes: qemu slows plain computation twentyfold.
+  run_ctest win32 env VT_WINEARCH=win32 VT_WINEPREFIX="$root/build/wineprefix-win32" bash scripts/wine-session.sh \
+    ctest --test-dir build/win32 --output-on-failure --timeout 600
 fi
 
 echo "ctest: $passed passed, $failed failed"
