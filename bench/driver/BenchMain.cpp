@@ -28,7 +28,7 @@ namespace {
 struct TOptions
 {
     fs::path Program, Baseline, Program32, Baseline32;
-    int Runs = 5;
+    int Runs = 7;
     int IdleSeconds = 10;
 };
 
@@ -250,6 +250,12 @@ int RunBenchmark(const TOptions& options)
     TRunPlan programPlan = plan;
     programPlan.ProbeRepaints = true;
 
+    // One start of each that is not counted: the first start of an exe
+    // reads it and Wine's DLLs from disk, every later one from the cache.
+    std::fprintf(stderr, "warming up\n");
+    MeasureOneRun(program, plan);
+    MeasureOneRun(baseline, plan);
+
     std::vector<TRunFigures> programRuns, baselineRuns;
     for (int run = 0; run < options.Runs; ++run) {
         // Alternate which goes first, so neither always meets a warm cache.
@@ -268,6 +274,8 @@ int RunBenchmark(const TOptions& options)
     const std::string idle = "over " + std::to_string(options.IdleSeconds) + " s idle";
     report.AddSpreadRow("start-up to window shown (ms)", programRuns, baselineRuns,
                         [](const TRunFigures& r) { return std::optional<double>(r.StartupMs); }, 0, TRatioTarget{1.10});
+    report.AddSpreadRow("CPU used by then, host scheduler (ms)", programRuns, baselineRuns,
+                        [](const TRunFigures& r) { return r.HostStartupCpuMs; }, 0, std::nullopt);
     report.AddSpreadRow("working set once idle (KiB)", programRuns, baselineRuns,
                         [](const TRunFigures& r) { return std::optional<double>(r.WorkingSetKiB); }, 0,
                         TRatioTarget{1.10});
@@ -296,7 +304,7 @@ int RunBenchmark(const TOptions& options)
                             held);
     }
 
-    report.Rows.push_back({"caret (GetGUIThreadInfo)", CaretText(programRuns), CaretText(baselineRuns), "", "", ""});
+    report.Rows.push_back({"caret present (GetGUIThreadInfo)", CaretText(programRuns), CaretText(baselineRuns), "", "", ""});
 
     bool held = false, measurable = false;
     std::string text = RepaintText(programRuns, &TRunFigures::LabelRepaint, held, measurable);

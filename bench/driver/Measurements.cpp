@@ -41,13 +41,17 @@ TRunFigures MeasureOneRun(const std::filesystem::path& exe, const TRunPlan& plan
     TRunFigures figures;
     TBenchProcess process(exe);
     figures.StartupMs = process.WaitUntilShown(StartLimit);
+    // Wall-clock start-up on a shared machine waits for whoever else runs;
+    // the CPU that the start took does not.
+    const std::optional<THostProcess> host = THostProcess::Find(exe.wstring());
+    if (host)
+        figures.HostStartupCpuMs = static_cast<double>(host->Counters().RunTimeNs) / 1e6;
 
     std::this_thread::sleep_for(plan.Settle);
     const TMemoryFigures memory = process.Memory();
     figures.WorkingSetKiB = memory.WorkingSetKiB;
     figures.PrivateKiB = memory.PrivateKiB;
 
-    const std::optional<THostProcess> host = THostProcess::Find(exe.wstring());
     TWakeupCounter wakeUps;
     std::optional<TSchedulerCounters> hostBefore;
     if (host)

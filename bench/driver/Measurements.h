@@ -12,6 +12,7 @@
 struct TRunFigures
 {
     double StartupMs = 0;
+    std::optional<double> HostStartupCpuMs; // CPU used by the time the window showed
     double WorkingSetKiB = 0;
     double PrivateKiB = 0;
     std::optional<double> IdleCpuMs;        // GetProcessTimes over the idle span
