@@ -27,15 +27,27 @@ std::string MessageText(HWND box)
     return {};
 }
 
-TEST(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
+struct TImpossibleDate
 {
+    const char* Entry;
+    const char* Shown;
+};
+
+class ErrorBox : public ::testing::TestWithParam<TImpossibleDate>
+{
+};
+
+TEST_P(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
+{
+    const std::string entry = GetParam().Entry;
     TProgramRun run(TestName(), ProgramFile());
     ASSERT_TRUE(BringToFront(run.Form()));
     ClickAt(ScreenCentre(run.Label()));
     ASSERT_TRUE(WaitUntil([&] { return !run.LabelShown(); }));
 
-    TypeText("19990230");
-    ASSERT_TRUE(WaitUntil([&] { return run.FieldText() == "19990230"; })) << run.FieldText();
+    const std::string labelBefore = run.LabelText();
+    TypeText(entry);
+    ASSERT_TRUE(WaitUntil([&] { return run.FieldText() == entry; })) << run.FieldText();
     PressKey(VK_RETURN);
 
     HWND box = nullptr;
@@ -43,7 +55,7 @@ TEST(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
     run.Snapshot("error-box");
     EXPECT_EQ(WindowText(box), "VelmoTarvin") << "captioned with the title of the moment";
     EXPECT_EQ(GetWindow(box, GW_OWNER), run.Application());
-    EXPECT_EQ(MessageText(box), "'1999/02/30' は日付ではありません.");
+    EXPECT_EQ(MessageText(box), GetParam().Shown);
     EXPECT_FALSE(IsWindowEnabled(run.Form())) << "the box is modal";
 
     ASSERT_TRUE(BringToFront(box));
@@ -53,7 +65,8 @@ TEST(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
 
     // Nothing changed, and the window goes on working.
     EXPECT_FALSE(run.LabelShown());
-    EXPECT_EQ(run.FieldText(), "19990230");
+    EXPECT_EQ(run.LabelText(), labelBefore);
+    EXPECT_EQ(run.FieldText(), entry);
     ASSERT_TRUE(BringToFront(run.Form()));
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return run.LabelShown() && run.Caption() == "Y2K"; }));
@@ -64,6 +77,11 @@ TEST(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_EQ(*exitCode, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, ErrorBox,
+                         ::testing::Values(TImpossibleDate{"990230", "'99/02/30' は日付ではありません."},
+                                           TImpossibleDate{"19990230", "'1999/02/30' は日付ではありません."}),
+                         [](const auto& date) { return std::string(date.param.Entry); });
 
 }  // namespace
 }  // namespace vt::e2e
