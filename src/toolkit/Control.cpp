@@ -1,6 +1,5 @@
 #include "Control.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "Application.h"
@@ -11,7 +10,10 @@
 #include "WindowText.h"
 
 namespace {
-constexpr UINT_PTR ControlSubclassId = 1;
+// GWLP_USERDATA of EDIT and STATIC belongs to their class: the object
+// travels in a window property instead. Subclassing through the window
+// procedure itself keeps comctl32 (SetWindowSubclass) out of the process.
+constexpr wchar_t ControlProperty[] = L"TWinControl";
 }
 
 TWinControl::TWinControl(TComponent* owner)
@@ -23,8 +25,10 @@ TWinControl::TWinControl(TComponent* owner)
 
 TWinControl::~TWinControl()
 {
-    if (FHandle)
-        RemoveWindowSubclass(FHandle.Get(), SubclassProc, ControlSubclassId);
+    if (FHandle) {
+        SetWindowLongPtrW(FHandle.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FSystemProc));
+        RemovePropW(FHandle.Get(), ControlProperty);
+    }
 }
 
 void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle)
@@ -37,7 +41,9 @@ void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exSt
     if (!window)
         throw Exception("Cannot create a control window");
     FHandle.Reset(window);
-    SetWindowSubclass(window, SubclassProc, ControlSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetPropW(window, ControlProperty, this);
+    FSystemProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     // Later controls lie above earlier ones, as they were designed.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     FontChanged();
@@ -94,7 +100,7 @@ void TWinControl::ScaleBy(int multiplier, int divider)
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(FHandle.Get(), message, wParam, lParam);
+    return CallWindowProcW(FSystemProc, FHandle.Get(), message, wParam, lParam);
 }
 
 void TWinControl::ShowPopupMenu(LPARAM position)
@@ -133,15 +139,18 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultHandler(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR /*id*/, DWORD_PTR self)
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* control = reinterpret_cast<TWinControl*>(self);
+    auto* control = static_cast<TWinControl*>(GetPropW(window, ControlProperty));
+    if (!control)
+        return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The form's window took this one with it.
-        RemoveWindowSubclass(window, SubclassProc, ControlSubclassId);
+        const WNDPROC systemProc = control->FSystemProc;
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc));
+        RemovePropW(window, ControlProperty);
         control->FHandle.Detach();
-        return DefSubclassProc(window, message, wParam, lParam);
+        return CallWindowProcW(systemProc, window, message, wParam, lParam);
     }
     try {
         return control->WndProc(message, wParam, lParam);

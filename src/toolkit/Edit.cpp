@@ -19,8 +19,24 @@ void TEdit::DisableInputMethod()
     ImmAssociateContextEx(Handle(), nullptr, 0);
 }
 
+void TEdit::SetCaretShown(bool shown)
+{
+    if (shown == FCaretShown)
+        return;
+    FCaretShown = shown;
+    // The field makes a new caret whenever it gets the focus (WM_SETFOCUS).
+    if (Focused())
+        shown ? ShowCaret(Handle()) : HideCaret(Handle());
+}
+
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETFOCUS) {
+        const LRESULT result = TWinControl::WndProc(message, wParam, lParam);
+        if (!FCaretShown)
+            HideCaret(Handle());
+        return result;
+    }
     if (message == WM_CHAR && OnKeyPress) {
         auto key = static_cast<wchar_t>(wParam);
         OnKeyPress(this, key);

@@ -11,6 +11,9 @@ public:
     void SetMaxLength(int maxLength);
     // The input method is switched off while the field has the focus.
     void DisableInputMethod();
+    // A field that something covers shows no caret: a blinking caret wakes
+    // the program twice a second for nothing anyone can see.
+    void SetCaretShown(bool shown);
 
     TKeyPressEvent OnKeyPress;
 
@@ -19,4 +22,5 @@ protected:
 
 private:
     int FMaxLength = 0;
+    bool FCaretShown = true;
 };

@@ -52,9 +52,17 @@ void TFTarvin::FormCreate(TObject*)
     StaticText1->SetHeight(Edit1->Height());
     StaticText1->SetWidth(Edit1->Width());
     StaticText1->SetTop(Edit1->Top());
-    StaticText1->SetVisible(PMY2K->Checked);
+    SetLabelShown(PMY2K->Checked);
     if (PMY2K->Checked)
         Y2KTimerTimer(this);
+}
+
+void TFTarvin::SetLabelShown(bool shown)
+{
+    StaticText1->SetVisible(shown);
+    // The field keeps the focus under the label; its caret would blink there
+    // unseen, waking the program twice a second.
+    Edit1->SetCaretShown(!shown);
 }
 
 void TFTarvin::FormDestroy(TObject*)
@@ -107,7 +115,7 @@ void TFTarvin::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
     // A negative delay reaches the timer as its unsigned reading.
     DelayTimer->SetInterval(static_cast<std::uint32_t>(FDelayTime));
     DelayTimer->SetEnabled(true);
-    StaticText1->SetVisible(true);
+    SetLabelShown(true);
     Key = 0;
 }
 
@@ -128,7 +136,7 @@ void TFTarvin::Edit1KeyPress(TObject*, wchar_t& Key)
     if (Key == 27) {
         DelayTimerTimer(this);
         Y2KTimerTimer(this);
-        StaticText1->SetVisible(true);
+        SetLabelShown(true);
         Key = 0;
         return;
     }
@@ -149,7 +157,7 @@ void TFTarvin::DelayTimerTimer(TObject*)
 
 void TFTarvin::StaticText1Click(TObject*)
 {
-    StaticText1->SetVisible(false);
+    SetLabelShown(false);
     Y2KTimer->SetEnabled(false);
     SetCaption("Velmo Tarvin");
     Application.SetTitle("VelmoTarvin");

@@ -59,6 +59,7 @@ private:
     void WMLButtonDown(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowCalendarDate(const std::string& text);
     void ShowDayOfYear(const std::string& text);
+    void SetLabelShown(bool shown);
     void LoadSettings();
     void SaveSettings();
     int CurrentYear() const;

@@ -287,15 +287,17 @@ TEST_F(ProgramIcon, ShowsACalendarPageInStandardColoursOnATransparentGround)
         << "outline, header, rings, number and sheet";
 }
 
-TEST(Manifest, AsksForCommonControls6PerMonitorDpiAndNoElevation)
+TEST(Manifest, AsksForPerMonitorDpiAndNoElevationAndLeavesTheCommonControlsOut)
 {
     TResourceFile file;
     ASSERT_NE(file.Module(), nullptr);
     EXPECT_EQ(file.Names(RT_MANIFEST), std::vector<std::wstring>{L"#1"});
     const auto bytes = file.Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
     const std::string manifest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (const char* entry : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-                              ">true/pm</dpiAware>", ">PerMonitorV2,PerMonitor</dpiAwareness>",
+    // Common Controls 6 would load comctl32 into the process for nothing but
+    // themed borders: a sixth more memory than a bare window needs.
+    EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos);
+    for (const char* entry : {">true/pm</dpiAware>", ">PerMonitorV2,PerMonitor</dpiAwareness>",
                               "level=\"asInvoker\"", "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
                               "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>"})
         EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
