@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "AppWindows.h"
@@ -76,6 +77,31 @@ TEST_P(ErrorBox, ShowsTheConversionErrorAndTheProgramGoesOn)
     const auto exitCode = run.WaitForExit();
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_EQ(*exitCode, 0u);
+}
+
+TEST(SettingsWriteError, IsShownWithThePathAtTheEndAndTheProgramStillEndsWithCode0)
+{
+    TProgramRun run(TestName(), ProgramFile());
+    // A folder where the settings file should be: not even root can write it.
+    const std::filesystem::path settings = run.SettingsFile();
+    ASSERT_TRUE(std::filesystem::create_directory(settings));
+    const std::string title = run.Title();
+
+    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = run.MessageBox()) != nullptr; })) << "no message box (#32770)";
+    run.Snapshot("write-error");
+    const std::u8string path = settings.u8string();
+    EXPECT_EQ(MessageText(box), std::string(path.begin(), path.end()) + " に書き込めません.");
+    EXPECT_EQ(WindowText(box), title) << "captioned with the title of the moment";
+    EXPECT_FALSE(IsWindowVisible(run.Form())) << "the window is gone from the screen before the settings are written";
+
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(settings));
+    EXPECT_TRUE(std::filesystem::is_empty(settings)) << "nothing written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ErrorBox,

@@ -51,6 +51,8 @@ public:
     // Waits for the program to end; its exit code, or nothing if it still runs.
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     bool SettingsFileExists() const;
+    // Where the program keeps its settings: beside its copy.
+    std::filesystem::path SettingsFile() const { return FFolder.SettingsFile(); }
     // The settings file's lines, blank lines left out.
     std::vector<std::string> SettingsLines() const;
 
