@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Keyboard.h"
+#include "Timer.h"
 #include "WindowClass.h"
 #include "WideText.h"
 #include "WindowText.h"
@@ -167,9 +168,31 @@ void TApplication::Shutdown()
     FTerminated = false;
 }
 
+UINT_PTR TApplication::RegisterTimer(TTimer& timer)
+{
+    FTimers.push_back(TTimerEntry{++FLastTimerId, &timer});
+    return FLastTimerId;
+}
+
+void TApplication::UnregisterTimer(TTimer& timer)
+{
+    std::erase_if(FTimers, [&timer](const TTimerEntry& entry) { return entry.Timer == &timer; });
+}
+
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TIMER:
+    {
+        // A tick for a timer that is gone finds no entry and is dropped.
+        TTimer* timer = nullptr;
+        for (const TTimerEntry& entry : FTimers)
+            if (entry.Id == wParam)
+                timer = entry.Timer;
+        if (timer)
+            timer->Tick();
+        return 0;
+    }
     case WM_CLOSE:
         if (FMainForm)
             FMainForm->Close();

@@ -13,10 +13,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Component.h"
 #include "Form.h"
 #include "Handles.h"
+
+class TTimer;
 
 class TApplication : public TComponent {
 public:
@@ -56,6 +59,10 @@ public:
     void MessageBeep(UINT type);
     std::function<void(UINT)> OnMessageBeep;
 
+    // Timers tick at the application window: WM_TIMER with the timer's id.
+    UINT_PTR RegisterTimer(TTimer& timer);
+    void UnregisterTimer(TTimer& timer);
+
     // The program-exit clean-up: hides the forms and destroys the main form,
     // whose destroy handler runs while all its components still exist.
     void Shutdown();
@@ -72,6 +79,12 @@ private:
     TWindowHandle FHandle;
     HICON FIcon = nullptr;   // a shared resource icon: never destroyed
     TForm* FMainForm = nullptr;
+    struct TTimerEntry {
+        UINT_PTR Id;
+        TTimer* Timer;
+    };
+    std::vector<TTimerEntry> FTimers;
+    UINT_PTR FLastTimerId = 0;
     bool FTerminated = false;
     bool FShutdownPending = false;
 };

@@ -2,27 +2,20 @@
 
 #include "Application.h"
 #include "ToolkitErrors.h"
-#include "WindowClass.h"
 
-namespace {
-constexpr UINT_PTR TimerId = 1;
-constexpr wchar_t TimerWindowClass[] = L"TTimerWindow";
-}
-
-TTimer::TTimer(TComponent* owner) : TComponent(owner)
-{
-    RegisterWindowClass(TimerWindowClass, WindowProc);
-    FWindow.Reset(CreateWindowExW(0, TimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleW(nullptr), this));
-    if (!FWindow)
-        throw EOutOfResources("タイマーを取得できません");
-}
+// Every timer ticks at the application window, which exists for the whole
+// program anyway: no window of its own to create at start.
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(Application.RegisterTimer(*this)) {}
 
 TTimer::~TTimer()
 {
     StopTimer();
-    if (FWindow)
-        SetWindowLongPtrW(FWindow.Get(), GWLP_USERDATA, 0);
+    Application.UnregisterTimer(*this);
+}
+
+HWND TTimer::Handle() const
+{
+    return Application.Handle();
 }
 
 void TTimer::SetEnabled(bool enabled)
@@ -50,7 +43,7 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
 void TTimer::StopTimer()
 {
     if (FRunning)
-        KillTimer(FWindow.Get(), TimerId);
+        KillTimer(Handle(), FId);
     FRunning = false;
 }
 
@@ -60,27 +53,14 @@ void TTimer::UpdateTimer()
     if (!FEnabled || FInterval == 0 || !FOnTimer)
         return;
     // Windows clamps intervals above USER_TIMER_MAXIMUM (about 24.8 days) to it.
-    if (!SetTimer(FWindow.Get(), TimerId, FInterval, nullptr))
+    if (!SetTimer(Handle(), FId, FInterval, nullptr))
         throw EOutOfResources("タイマーを取得できません");
     FRunning = true;
 }
 
-LRESULT CALLBACK TTimer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void TTimer::Tick()
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    } else if (message == WM_TIMER && wParam == TimerId) {
-        auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        // A tick still queued when the timer was stopped is dropped.
-        if (timer && timer->FRunning && timer->FOnTimer) {
-            try {
-                timer->FOnTimer(timer);
-            } catch (const std::exception& error) {
-                Application.HandleException(error);
-            }
-        }
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    // A tick still queued when the timer was stopped is dropped.
+    if (FRunning && FOnTimer)
+        FOnTimer(this);
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "Component.h"
-#include "Handles.h"
 
 class TTimer : public TComponent {
 public:
@@ -24,17 +23,20 @@ public:
 
     // Whether a system timer is running right now.
     bool Running() const { return FRunning; }
-    // The window that receives the ticks (WM_TIMER with id 1).
-    HWND Handle() const { return FWindow.Get(); }
+    // Ticks arrive at the application window as WM_TIMER with this id.
+    HWND Handle() const;
+    UINT_PTR Id() const { return FId; }
+
+    // A tick from the message loop; dropped while the timer is stopped.
+    void Tick();
 
 private:
     void UpdateTimer();
     void StopTimer();
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool FEnabled = true;
     std::uint32_t FInterval = 1000;
     TNotifyEvent FOnTimer;
     bool FRunning = false;
-    TWindowHandle FWindow;   // message-only window that receives the ticks
+    UINT_PTR FId;
 };

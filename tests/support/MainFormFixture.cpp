@@ -106,6 +106,6 @@ void MainFormTest::Choose(TMenuItem* item)
 
 void MainFormTest::Tick(TTimer& timer)
 {
-    PostMessageW(timer.Handle(), WM_TIMER, 1, 0);
+    PostMessageW(timer.Handle(), WM_TIMER, timer.Id(), 0);
     Pump();
 }

@@ -10,11 +10,12 @@ namespace {
 // A hook procedure gets no data of its own: the thread's one gate.
 thread_local TMessageGate* ActiveGate = nullptr;
 
+// The timers tick at the application window.
 bool IsTimerWindow(HWND window)
 {
     wchar_t name[32] = {};
     GetClassNameW(window, name, 32);
-    return std::wstring(name) == L"TTimerWindow";
+    return std::wstring(name) == L"TApplication";
 }
 
 } // namespace
@@ -36,12 +37,13 @@ TMessageGate::~TMessageGate()
 
 void TMessageGate::Deliver(TTimer& timer)
 {
-    ++FDeliveries[timer.Handle()];
-    PostMessageW(timer.Handle(), WM_TIMER, 1, 0);
+    const auto key = std::make_pair(timer.Handle(), static_cast<WPARAM>(timer.Id()));
+    ++FDeliveries[key];
+    PostMessageW(timer.Handle(), WM_TIMER, timer.Id(), 0);
     Pump();
     // A delivery the loop never took (the queue held a tick of the timer's
     // own, taken in its place) is not carried over to the next one.
-    FDeliveries.erase(timer.Handle());
+    FDeliveries.erase(key);
 }
 
 void TMessageGate::Taken(MSG& message)
@@ -49,7 +51,7 @@ void TMessageGate::Taken(MSG& message)
     FHandling = message.message;
     if (message.message != WM_TIMER || !IsTimerWindow(message.hwnd))
         return;
-    auto delivery = FDeliveries.find(message.hwnd);
+    auto delivery = FDeliveries.find(std::make_pair(message.hwnd, message.wParam));
     if (delivery != FDeliveries.end() && delivery->second > 0) {
         --delivery->second;
         return;

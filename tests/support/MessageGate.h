@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <map>
+#include <utility>
 
 #include "toolkit/Handles.h"
 #include "toolkit/Timer.h"
@@ -31,6 +32,7 @@ private:
     void Taken(MSG& message);
 
     TScopedHandle<HHOOK, UnhookWindowsHookEx> FHook;
-    std::map<HWND, int> FDeliveries;   // ticks posted and not yet taken, per timer window
+    // Ticks posted and not yet taken, per timer (window and id).
+    std::map<std::pair<HWND, WPARAM>, int> FDeliveries;
     UINT FHandling = WM_NULL;
 };

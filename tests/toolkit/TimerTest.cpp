@@ -52,15 +52,34 @@ TEST_F(TimerTest, ATickOfAStoppedTimerIsDropped)
     int ticks = 0;
     TTimer timer(nullptr);
     timer.SetOnTimer([&](TObject*) { ++ticks; });
-    PostMessageW(timer.Handle(), WM_TIMER, 1, 0);
+    PostMessageW(timer.Handle(), WM_TIMER, timer.Id(), 0);
     Application.ProcessMessages();
     EXPECT_EQ(ticks, 1);
     timer.SetEnabled(false);
-    PostMessageW(timer.Handle(), WM_TIMER, 1, 0);
+    PostMessageW(timer.Handle(), WM_TIMER, timer.Id(), 0);
     Application.ProcessMessages();
     EXPECT_EQ(ticks, 1);
 }
 
+
+TEST_F(TimerTest, ATickStillQueuedForATimerThatIsGoneReachesNothing)
+{
+    int ticks = 0;
+    HWND target = nullptr;
+    UINT_PTR id = 0;
+    {
+        TTimer timer(nullptr);
+        timer.SetOnTimer([&](TObject*) { ++ticks; });
+        target = timer.Handle();
+        id = timer.Id();
+        PostMessageW(target, WM_TIMER, id, 0);
+    }
+    TTimer successor(nullptr);
+    successor.SetOnTimer([&](TObject*) { ++ticks; });
+    EXPECT_NE(successor.Id(), id) << "ids are not reused";
+    Application.ProcessMessages();
+    EXPECT_EQ(ticks, 0);
+}
 
 // Two timers race: `probe` (600 ms) against `reference` (900 ms), both
 // started together. 400 ms in, the probe's property is set; which one ticks
