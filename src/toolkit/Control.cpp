@@ -46,7 +46,7 @@ void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exSt
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     // Later controls lie above earlier ones, as they were designed.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    FontChanged();
+    // The control keeps the system's font until its own is set (FontChanged).
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
