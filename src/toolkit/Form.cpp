@@ -11,12 +11,9 @@
 
 namespace {
 
-DWORD StyleFor(TForm::TBorderStyle borderStyle)
-{
-    (void)borderStyle;
-    // Neither style can be resized or maximised by the user.
-    return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-}
+// Both border styles: a caption with a close box, not resizable, no
+// minimise or maximise box.
+constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 
 DWORD ExStyleFor(TForm::TBorderStyle borderStyle)
 {
@@ -26,7 +23,7 @@ DWORD ExStyleFor(TForm::TBorderStyle borderStyle)
 } // namespace
 
 TForm::TForm(TComponent* owner, const wchar_t* className, TBorderStyle borderStyle)
-    : TComponent(owner), FStyle(StyleFor(borderStyle)), FExStyle(ExStyleFor(borderStyle))
+    : TComponent(owner), FStyle(FormStyle), FExStyle(ExStyleFor(borderStyle))
 {
     RegisterWindowClass(className, StaticWndProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                         Application.Icon());
