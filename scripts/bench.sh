@@ -3,7 +3,7 @@
 # for x86-64 and i686, runs the benchmark driver under Wine on a private
 # display, and prints the table (program, baseline, ratio, target).
 #
-#   scripts/bench.sh [--runs N] [--idle-seconds S]
+#   scripts/bench.sh [--startup-runs N] [--runs N] [--idle-seconds S]
 #
 # The start-up, memory and idle figures come from the x86-64 builds; the
 # i686 exes are inspected for size and imports. Exit code: 0 when every

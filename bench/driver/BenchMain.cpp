@@ -3,7 +3,11 @@
 // idle activity, with the size and imports of both builds of each exe.
 //
 //   VtBench --program P.exe --baseline B.exe
-//           [--program-i686 P32.exe --baseline-i686 B32.exe] [--runs N] [--idle-seconds S]
+//           [--program-i686 P32.exe --baseline-i686 B32.exe]
+//           [--startup-runs N] [--runs N] [--idle-seconds S]
+//
+// Start-up is timed over many short runs (start, window shown, close); the
+// other figures come from fewer long runs that stay open for the idle span.
 //
 // Exit code: 0 when every target holds, 2 when one is missed, 1 on error.
 #include <windows.h>
@@ -28,6 +32,7 @@ namespace {
 struct TOptions
 {
     fs::path Program, Baseline, Program32, Baseline32;
+    int StartupRuns = 31;
     int Runs = 7;
     int IdleSeconds = 10;
 };
@@ -48,6 +53,8 @@ TOptions ParseOptions(int argc, wchar_t** argv)
             options.Program32 = value;
         else if (name == L"--baseline-i686")
             options.Baseline32 = value;
+        else if (name == L"--startup-runs")
+            options.StartupRuns = std::stoi(value);
         else if (name == L"--runs")
             options.Runs = std::stoi(value);
         else if (name == L"--idle-seconds")
@@ -57,8 +64,8 @@ TOptions ParseOptions(int argc, wchar_t** argv)
     }
     if (options.Program.empty() || options.Baseline.empty())
         throw std::runtime_error("--program and --baseline are required");
-    if (options.Runs < 1 || options.IdleSeconds < 1)
-        throw std::runtime_error("--runs and --idle-seconds must be positive");
+    if (options.StartupRuns < 1 || options.Runs < 1 || options.IdleSeconds < 1)
+        throw std::runtime_error("--startup-runs, --runs and --idle-seconds must be positive");
     return options;
 }
 
@@ -129,6 +136,8 @@ std::vector<double> Collect(const std::vector<TRunFigures>& runs, Field field)
     return values;
 }
 
+constexpr DWORD StartupPause = 500;   // ms between two starts
+
 struct TRatioTarget
 {
     double Limit;
@@ -140,8 +149,8 @@ public:
     bool AllHeld = true;
     std::vector<TReportRow> Rows;
 
-    // A figure measured in every run of both programs, with its medians'
-    // ratio held to a limit when one is given.
+    // A figure measured in the runs of both programs, with the median ratio
+    // of neighbouring runs held to a limit when one is given.
     template <typename Field>
     void AddSpreadRow(const std::string& figure, const std::vector<TRunFigures>& program,
                       const std::vector<TRunFigures>& baseline, Field field, int decimals,
@@ -155,9 +164,16 @@ public:
         }
         const TSpread p = SpreadOf(programValues);
         const TSpread b = SpreadOf(baselineValues);
-        TReportRow row{figure, SpreadText(p, decimals), SpreadText(b, decimals), Ratio(p.Median, b.Median), "", ""};
+        std::vector<std::optional<double>> programByRun, baselineByRun;
+        for (const TRunFigures& run : program)
+            programByRun.push_back(field(run));
+        for (const TRunFigures& run : baseline)
+            baselineByRun.push_back(field(run));
+        const std::optional<double> ratio = MedianPairRatio(programByRun, baselineByRun);
+        TReportRow row{figure, SpreadText(p, decimals), SpreadText(b, decimals), ratio ? Number(*ratio, 2) : "-", "",
+                       ""};
         if (target) {
-            const bool held = b.Median > 0 && p.Median / b.Median <= target->Limit;
+            const bool held = ratio && *ratio <= target->Limit;
             row.Target = "ratio <= " + Number(target->Limit, 2);
             row.Verdict = Verdict(held);
             AllHeld = AllHeld && held;
@@ -256,25 +272,35 @@ int RunBenchmark(const TOptions& options)
     MeasureOneRun(program, plan);
     MeasureOneRun(baseline, plan);
 
-    std::vector<TRunFigures> programRuns, baselineRuns;
-    for (int run = 0; run < options.Runs; ++run) {
-        // Alternate which goes first, so neither always meets a warm cache.
-        const bool programFirst = run % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isProgram = (turn == 0) == programFirst;
-            std::fprintf(stderr, "run %d of %d: %s\n", run + 1, options.Runs, isProgram ? "program" : "baseline");
-            if (isProgram)
-                programRuns.push_back(MeasureOneRun(program, programPlan));
-            else
-                baselineRuns.push_back(MeasureOneRun(baseline, plan));
+    // Alternate which goes first, so neither always meets a warm cache.
+    const auto interleaved = [](int runs, const char* kind, auto measureProgram, auto measureBaseline,
+                                std::vector<TRunFigures>& programRuns, std::vector<TRunFigures>& baselineRuns) {
+        for (int run = 0; run < runs; ++run) {
+            const bool programFirst = run % 2 == 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool isProgram = (turn == 0) == programFirst;
+                std::vector<TRunFigures>& into = isProgram ? programRuns : baselineRuns;
+                into.push_back(isProgram ? measureProgram() : measureBaseline());
+                std::fprintf(stderr, "%s run %d of %d: %-8s start-up %.1f ms\n", kind, run + 1, runs,
+                             isProgram ? "program" : "baseline", into.back().StartupMs);
+                // Wine ends a process a little after its last handle closes:
+                // let that finish, so that the next start is alone.
+                Sleep(StartupPause);
+            }
         }
-    }
+    };
+    std::vector<TRunFigures> programStarts, baselineStarts;
+    interleaved(options.StartupRuns, "start-up", [&] { return MeasureStartup(program); },
+                [&] { return MeasureStartup(baseline); }, programStarts, baselineStarts);
+    std::vector<TRunFigures> programRuns, baselineRuns;
+    interleaved(options.Runs, "idle", [&] { return MeasureOneRun(program, programPlan); },
+                [&] { return MeasureOneRun(baseline, plan); }, programRuns, baselineRuns);
 
     TReportBuilder report;
     const std::string idle = "over " + std::to_string(options.IdleSeconds) + " s idle";
-    report.AddSpreadRow("start-up to window shown (ms)", programRuns, baselineRuns,
+    report.AddSpreadRow("start-up to window shown (ms)", programStarts, baselineStarts,
                         [](const TRunFigures& r) { return std::optional<double>(r.StartupMs); }, 0, TRatioTarget{1.10});
-    report.AddSpreadRow("CPU used by then, host scheduler (ms)", programRuns, baselineRuns,
+    report.AddSpreadRow("CPU used by then, host scheduler (ms)", programStarts, baselineStarts,
                         [](const TRunFigures& r) { return r.HostStartupCpuMs; }, 0, std::nullopt);
     report.AddSpreadRow("working set once idle (KiB)", programRuns, baselineRuns,
                         [](const TRunFigures& r) { return std::optional<double>(r.WorkingSetKiB); }, 0,
@@ -323,8 +349,9 @@ int RunBenchmark(const TOptions& options)
     if (!options.Program32.empty() && !options.Baseline32.empty())
         AddExeRows(report, "i686", options.Program32, options.Baseline32, 400.0);
 
-    std::printf("%d runs of each, interleaved; medians with (min-max).\n\n%s", options.Runs,
-                FormatTable(report.Rows).c_str());
+    std::printf("%d start-up runs and %d idle runs of each, interleaved; medians with (min-max);\n"
+                "ratio: the median of program / baseline over runs that ran one after the other.\n\n%s",
+                options.StartupRuns, options.Runs, FormatTable(report.Rows).c_str());
     std::printf("\ntargets: %s\n", report.AllHeld ? "all held" : "one or more MISSED");
     return report.AllHeld ? 0 : 2;
 }

@@ -31,21 +31,42 @@ std::string CaretIn(HWND window)
     return narrow;
 }
 
+void UseDefaultSettings(const std::filesystem::path& exe)
+{
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(exe).replace_extension(".ini"), ignored);
+}
+
+// Wall-clock start-up on a shared machine waits for whoever else runs; the
+// CPU that the start took does not, so it is taken alongside.
+std::optional<THostProcess> TimeStartup(TBenchProcess& process, const std::filesystem::path& exe,
+                                        TRunFigures& figures)
+{
+    figures.StartupMs = process.WaitUntilShown(StartLimit);
+    std::optional<THostProcess> host = THostProcess::Find(exe.wstring());
+    if (host)
+        figures.HostStartupCpuMs = static_cast<double>(host->Counters().RunTimeNs) / 1e6;
+    return host;
+}
+
 } // namespace
+
+TRunFigures MeasureStartup(const std::filesystem::path& exe)
+{
+    UseDefaultSettings(exe);
+    TRunFigures figures;
+    TBenchProcess process(exe);
+    TimeStartup(process, exe, figures);
+    process.Close(CloseLimit);
+    return figures;
+}
 
 TRunFigures MeasureOneRun(const std::filesystem::path& exe, const TRunPlan& plan)
 {
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(exe).replace_extension(".ini"), ignored);   // default settings
-
+    UseDefaultSettings(exe);
     TRunFigures figures;
     TBenchProcess process(exe);
-    figures.StartupMs = process.WaitUntilShown(StartLimit);
-    // Wall-clock start-up on a shared machine waits for whoever else runs;
-    // the CPU that the start took does not.
-    const std::optional<THostProcess> host = THostProcess::Find(exe.wstring());
-    if (host)
-        figures.HostStartupCpuMs = static_cast<double>(host->Counters().RunTimeNs) / 1e6;
+    const std::optional<THostProcess> host = TimeStartup(process, exe, figures);
 
     std::this_thread::sleep_for(plan.Settle);
     const TMemoryFigures memory = process.Memory();

@@ -33,3 +33,7 @@ struct TRunPlan
 
 // Starts the exe once, measures, and closes it again.
 TRunFigures MeasureOneRun(const std::filesystem::path& exe, const TRunPlan& plan);
+
+// Starts the exe, times it until its window shows, and closes it at once:
+// the cheap run that start-up figures are taken from, many times over.
+TRunFigures MeasureStartup(const std::filesystem::path& exe);

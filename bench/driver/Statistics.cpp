@@ -15,3 +15,15 @@ TSpread SpreadOf(std::vector<double> values)
     spread.Max = values.back();
     return spread;
 }
+
+std::optional<double> MedianPairRatio(const std::vector<std::optional<double>>& program,
+                                      const std::vector<std::optional<double>>& baseline)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < program.size() && i < baseline.size(); ++i)
+        if (program[i] && baseline[i] && *baseline[i] > 0)
+            ratios.push_back(*program[i] / *baseline[i]);
+    if (ratios.empty())
+        return std::nullopt;
+    return SpreadOf(std::move(ratios)).Median;
+}

@@ -26,7 +26,13 @@ BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
 TApplication::TApplication() : TComponent(nullptr)
 {
     FIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    RegisterWindowClass(ApplicationWindowClass, WindowProc, 0, nullptr, FIcon);
+    // Made once here: a class given no small icon has the system make one
+    // from the large icon again for every class registered. Not shared: a
+    // shared load may hand back the large icon already loaded.
+    FSmallIcon.Reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                   LR_DEFAULTCOLOR)));
+    RegisterWindowClass(ApplicationWindowClass, WindowProc, 0, nullptr, {FIcon, FSmallIcon.Get()});
     // A zero-size window in the middle of the screen: never seen, but it is
     // the program's entry on the taskbar.
     FHandle.Reset(CreateWindowExW(0, ApplicationWindowClass, L"",

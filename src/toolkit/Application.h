@@ -28,6 +28,7 @@ public:
 
     HWND Handle() const { return FHandle.Get(); }
     HICON Icon() const { return FIcon; }
+    HICON SmallIcon() const { return FSmallIcon.Get(); }
 
     // Runs the start-up hook of the library; there is none to run yet.
     void Initialize() {}
@@ -76,8 +77,9 @@ private:
     bool IsShortCutMessage(const MSG& message);
     void AdoptForm(std::unique_ptr<TComponent> form, TForm* asForm);
 
+    TIconHandle FSmallIcon;   // outlives the window whose class shows it
     TWindowHandle FHandle;
-    HICON FIcon = nullptr;   // a shared resource icon: never destroyed
+    HICON FIcon = nullptr;    // a shared resource icon: never destroyed
     TForm* FMainForm = nullptr;
     struct TTimerEntry {
         UINT_PTR Id;

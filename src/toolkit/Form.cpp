@@ -26,7 +26,7 @@ TForm::TForm(TComponent* owner, const wchar_t* className, TBorderStyle borderSty
     : TComponent(owner), FStyle(FormStyle), FExStyle(ExStyleFor(borderStyle))
 {
     RegisterWindowClass(className, StaticWndProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                        Application.Icon());
+                        {Application.Icon(), Application.SmallIcon()});
     // Owned by the application window: no taskbar entry of its own.
     HWND window = CreateWindowExW(FExStyle, className, L"", FStyle, 0, 0, 0, 0, Application.Handle(), nullptr,
                                   GetModuleHandleW(nullptr), this);
@@ -76,6 +76,8 @@ void TForm::SetClientSize(int width, int height)
 
 void TForm::ApplySize()
 {
+    if (FReadingDefinition)
+        return;
     RECT outer{0, 0, FClientWidth, FClientHeight};
     AdjustWindowRectForDpi(outer, FStyle, FExStyle, FDpi);
     SetWindowPos(Handle(), nullptr, FLeft, FTop, outer.right - outer.left, outer.bottom - outer.top,
@@ -104,10 +106,15 @@ void TForm::Close()
 
 void TForm::AfterConstruction()
 {
+    // The window takes its place and size once, when the whole definition
+    // is read: each move of a top-level window is a trip to the display.
+    FReadingDefinition = true;
     ReadDefinition();
+    FReadingDefinition = false;
     // Designs are drawn at 96 pixels per inch; other densities scale them.
     if (FDpi != static_cast<UINT>(PixelsPerInch))
-        ScaleBy(static_cast<int>(FDpi), PixelsPerInch);
+        ScaleContents(static_cast<int>(FDpi), PixelsPerInch);
+    ApplySize();
     if (OnCreate) {
         try {
             OnCreate(this);
@@ -127,12 +134,6 @@ void TForm::BeforeDestruction()
             Application.HandleException(error);
         }
     }
-}
-
-void TForm::ScaleBy(int multiplier, int divider)
-{
-    ScaleContents(multiplier, divider);
-    ApplySize();
 }
 
 void TForm::ScaleContents(int multiplier, int divider)

@@ -69,8 +69,6 @@ protected:
     // and passes the rest here.
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void ScaleBy(int multiplier, int divider);
-
 private:
     void ScaleContents(int multiplier, int divider);
     static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,4 +84,5 @@ private:
     TWinControl* FActiveControl = nullptr;
     UINT FLastCommand = 0x100;
     UINT FDpi = 96;
+    bool FReadingDefinition = false;
 };

@@ -38,6 +38,7 @@ private:
 
 using TWindowHandle = TScopedHandle<HWND, DestroyWindow>;
 using TMenuHandle = TScopedHandle<HMENU, DestroyMenu>;
+using TIconHandle = TScopedHandle<HICON, DestroyIcon>;
 
 inline BOOL WINAPI DeleteFontObject(HFONT font) { return DeleteObject(font); }
 inline BOOL WINAPI DeleteBrushObject(HBRUSH brush) { return DeleteObject(brush); }

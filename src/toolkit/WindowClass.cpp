@@ -1,6 +1,6 @@
 #include "WindowClass.h"
 
-void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HBRUSH background, HICON icon)
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HBRUSH background, TClassIcons icons)
 {
     WNDCLASSEXW windowClass{};
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
@@ -11,7 +11,8 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HBR
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
-    windowClass.hIcon = icon;
+    windowClass.hIcon = icons.Large;
+    windowClass.hIconSm = icons.Small;
     windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);
 }

@@ -3,5 +3,11 @@
 
 #include <windows.h>
 
+struct TClassIcons
+{
+    HICON Large = nullptr;
+    HICON Small = nullptr;
+};
+
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0,
-                         HBRUSH background = nullptr, HICON icon = nullptr);
+                         HBRUSH background = nullptr, TClassIcons icons = {});

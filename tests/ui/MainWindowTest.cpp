@@ -40,8 +40,23 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-} // namespace
+// The size of an icon's picture, or 0 x 0 when there is none.
+SIZE IconSize(HICON icon)
+{
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return {0, 0};
+    BITMAP picture{};
+    GetObjectW(info.hbmMask, sizeof picture, &picture);
+    const bool hasColour = info.hbmColor != nullptr;
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    // A monochrome icon keeps its picture and its mask in one bitmap.
+    return {picture.bmWidth, hasColour ? picture.bmHeight : picture.bmHeight / 2};
+}
 
+} // namespace
 
 using MainWindow = MainFormTest;
 
@@ -66,6 +81,27 @@ TEST_F(MainWindow, OpensAsASmallToolWindowAt346By228OwnedByTheApplicationWindow)
     EXPECT_EQ(GetWindow(window, GW_OWNER), Application.Handle());
     EXPECT_EQ(ClassOf(Application.Handle()), L"TApplication");
     EXPECT_EQ(GetWindow(Application.Handle(), GW_OWNER), nullptr) << "the application window stands on the taskbar";
+}
+
+// The taskbar entry and the window show the program's icon, in the large
+// size and in the small one that captions and the taskbar use.
+TEST_F(MainWindow, TaskbarEntryAndWindowCarryTheProgramIconInBothSizes)
+{
+    StartWindow();
+    ASSERT_NE(Application.Icon(), nullptr) << "MAINICON was not loaded";
+    const SIZE smallSize{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
+    for (HWND window : {Application.Handle(), Form().Handle()}) {
+        SCOPED_TRACE(window == Application.Handle() ? "application window" : "main window");
+        const auto large = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+        const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
+        EXPECT_EQ(large, Application.Icon());
+        const SIZE largeSize = IconSize(large);
+        EXPECT_EQ(largeSize.cx, 32);
+        EXPECT_EQ(largeSize.cy, 32);
+        const SIZE foundSmall = IconSize(small);
+        EXPECT_EQ(foundSmall.cx, smallSize.cx);
+        EXPECT_EQ(foundSmall.cy, smallSize.cy);
+    }
 }
 
 TEST_F(MainWindow, CaptionIsTheNameUntilTheCountShowsThenY2K)
