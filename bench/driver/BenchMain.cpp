@@ -126,14 +126,29 @@ std::string Verdict(bool held)
     return held ? "held" : "MISSED";
 }
 
+// One figure of every run, in run order; empty where a run could not take it.
+template <typename Field>
+std::vector<std::optional<double>> ByRun(const std::vector<TRunFigures>& runs, Field field)
+{
+    std::vector<std::optional<double>> values;
+    for (const TRunFigures& run : runs)
+        values.push_back(field(run));
+    return values;
+}
+
+std::vector<double> Present(const std::vector<std::optional<double>>& byRun)
+{
+    std::vector<double> values;
+    for (const std::optional<double>& value : byRun)
+        if (value)
+            values.push_back(*value);
+    return values;
+}
+
 template <typename Field>
 std::vector<double> Collect(const std::vector<TRunFigures>& runs, Field field)
 {
-    std::vector<double> values;
-    for (const TRunFigures& run : runs)
-        if (const std::optional<double> value = field(run))
-            values.push_back(*value);
-    return values;
+    return Present(ByRun(runs, field));
 }
 
 constexpr DWORD StartupPause = 500;   // ms between two starts
@@ -156,19 +171,16 @@ public:
                       const std::vector<TRunFigures>& baseline, Field field, int decimals,
                       std::optional<TRatioTarget> target, const std::string& unavailable = "not measurable here")
     {
-        const std::vector<double> programValues = Collect(program, field);
-        const std::vector<double> baselineValues = Collect(baseline, field);
+        const std::vector<std::optional<double>> programByRun = ByRun(program, field);
+        const std::vector<std::optional<double>> baselineByRun = ByRun(baseline, field);
+        const std::vector<double> programValues = Present(programByRun);
+        const std::vector<double> baselineValues = Present(baselineByRun);
         if (programValues.empty() || baselineValues.empty()) {
             Rows.push_back({figure, unavailable, "", "", "", ""});
             return;
         }
         const TSpread p = SpreadOf(programValues);
         const TSpread b = SpreadOf(baselineValues);
-        std::vector<std::optional<double>> programByRun, baselineByRun;
-        for (const TRunFigures& run : program)
-            programByRun.push_back(field(run));
-        for (const TRunFigures& run : baseline)
-            baselineByRun.push_back(field(run));
         const std::optional<double> ratio = MedianPairRatio(programByRun, baselineByRun);
         TReportRow row{figure, SpreadText(p, decimals), SpreadText(b, decimals), ratio ? Number(*ratio, 2) : "-", "",
                        ""};
