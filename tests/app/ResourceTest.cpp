@@ -287,7 +287,7 @@ TEST_F(ProgramIcon, ShowsACalendarPageInStandardColoursOnATransparentGround)
         << "outline, header, rings, number and sheet";
 }
 
-TEST(Manifest, AsksForPerMonitorDpiAndNoElevationAndLeavesTheCommonControlsOut)
+TEST(Manifest, AsksForPerMonitorDpiAndLeavesTheExecutionLevelAndTheCommonControlsOut)
 {
     TResourceFile file;
     ASSERT_NE(file.Module(), nullptr);
@@ -297,8 +297,12 @@ TEST(Manifest, AsksForPerMonitorDpiAndNoElevationAndLeavesTheCommonControlsOut)
     // Common Controls 6 would load comctl32 into the process for nothing but
     // themed borders: a sixth more memory than a bare window needs.
     EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos);
+    // An execution level switches off Windows' file virtualization, and with
+    // it the redirected settings file of a copy in a protected folder.
+    for (const char* absent : {"trustInfo", "requestedExecutionLevel"})
+        EXPECT_EQ(manifest.find(absent), std::string::npos) << absent;
     for (const char* entry : {">true/pm</dpiAware>", ">PerMonitorV2,PerMonitor</dpiAwareness>",
-                              "level=\"asInvoker\"", "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+                              "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
                               "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>"})
         EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
 }
