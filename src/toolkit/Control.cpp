@@ -55,8 +55,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FHandle)
+    if (FHandle) {
         SetWindowPos(FHandle.Get(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        Resized();
+    }
 }
 
 void TWinControl::SetVisible(bool visible)
@@ -73,15 +75,15 @@ std::string TWinControl::Text() const
 
 void TWinControl::SetText(std::string_view text)
 {
-    if (FHandle)
-        SetWindowTextUtf8(FHandle.Get(), text);
+    if (FHandle && SetWindowTextUtf8(FHandle.Get(), text))
+        TextChanged();
 }
 
 void TWinControl::FontChanged()
 {
     Font.Changed();
     if (FHandle)
-        SendMessageW(FHandle.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), TRUE);
+        SendMessageW(FHandle.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), TRUE);
 }
 
 void TWinControl::SetFocus()

@@ -40,6 +40,7 @@ public:
     void SetText(std::string_view text);
 
     TFont Font;
+    // Hands the font to the window; call after changing Font.
     void FontChanged();
 
     TPopupMenu* PopupMenu = nullptr;
@@ -59,6 +60,12 @@ public:
 
 protected:
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle);
+    // The font the window shows: Font itself, unless a control chooses
+    // another for what it shows (a label fitting its text).
+    virtual HFONT ShownFont() { return Font.Handle(); }
+    // After the window's text or size has really changed.
+    virtual void TextChanged() {}
+    virtual void Resized() {}
     // The control's own message handling; the rest goes to the system class.
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,21 +2,25 @@
 
 #include "WideText.h"
 
+TFontHandle TFont::MakeWithHeight(int height) const
+{
+    LOGFONTW description{};
+    description.lfHeight = height;
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = Charset;
+    description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    description.lfQuality = DEFAULT_QUALITY;
+    description.lfPitchAndFamily = DEFAULT_PITCH;
+    const std::wstring face = Widen(Name);
+    lstrcpynW(description.lfFaceName, face.c_str(), LF_FACESIZE);
+    return TFontHandle(CreateFontIndirectW(&description));
+}
+
 HFONT TFont::Handle()
 {
-    if (!FHandle.Get()) {
-        LOGFONTW description{};
-        description.lfHeight = Height;
-        description.lfWeight = FW_NORMAL;
-        description.lfCharSet = Charset;
-        description.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        description.lfQuality = DEFAULT_QUALITY;
-        description.lfPitchAndFamily = DEFAULT_PITCH;
-        const std::wstring face = Widen(Name);
-        lstrcpynW(description.lfFaceName, face.c_str(), LF_FACESIZE);
-        FHandle.Reset(CreateFontIndirectW(&description));
-    }
+    if (!FHandle.Get())
+        FHandle = MakeWithHeight(Height);
     return FHandle.Get();
 }
 

@@ -15,6 +15,8 @@ public:
 
     // The GDI font for the current values, made on first use and after Changed().
     HFONT Handle();
+    // The same font at another height (same sign convention as Height).
+    TFontHandle MakeWithHeight(int height) const;
     void Changed() { FHandle.Reset(); }
     void ScaleBy(int multiplier, int divider);
 

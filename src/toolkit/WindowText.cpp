@@ -13,9 +13,9 @@ std::string GetWindowTextUtf8(HWND window)
     return Narrow(text);
 }
 
-void SetWindowTextUtf8(HWND window, std::string_view text)
+bool SetWindowTextUtf8(HWND window, std::string_view text)
 {
     if (GetWindowTextUtf8(window) == text)
-        return;
-    SetWindowTextW(window, Widen(text).c_str());
+        return false;
+    return SetWindowTextW(window, Widen(text).c_str()) != FALSE;
 }

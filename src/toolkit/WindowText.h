@@ -8,4 +8,5 @@
 #include <string_view>
 
 std::string GetWindowTextUtf8(HWND window);
-void SetWindowTextUtf8(HWND window, std::string_view text);
+// Whether the text changed.
+bool SetWindowTextUtf8(HWND window, std::string_view text);

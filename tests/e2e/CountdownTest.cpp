@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppWindows.h"
+#include "HostCommand.h"
 #include "CountdownOracle.h"
 #include "ProgramFile.h"
 #include "ProgramRun.h"
@@ -75,6 +76,63 @@ TEST(Countdown, ShowsTheCountInLabelCaptionAndTitleFromTheStart)
     EXPECT_EQ(*exitCode, 0u);
     EXPECT_EQ(run.SettingsLines(),
               (std::vector<std::string>{"[Settings]", "DelayTime=10000", "DisplayY2K=1", "IsY2K=1"}));
+}
+
+// A TZ variable that would put the C runtime's local date on another day
+// than Windows' own: twelve hours behind before noon UTC, ahead after.
+const wchar_t* TZMovingTheDay()
+{
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    return utc.wHour < 12 ? L"ABC+12" : L"ABC-12";
+}
+
+// The label's inside, in screen pixels.
+RECT LabelInside(HWND label)
+{
+    RECT inside{};
+    GetClientRect(label, &inside);
+    MapWindowPoints(label, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    return inside;
+}
+
+// OCR may take one digit for another in a small serif face; what must match
+// is the shape: every character there, on one line, words and blanks alike.
+bool ReadsAs(const std::string& read, const std::string& text)
+{
+    if (read.size() != text.size())
+        return false;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < text.size(); ++i)
+        if (read[i] != text[i] && !(digit(read[i]) && digit(text[i])))
+            return false;
+    return true;
+}
+
+TEST(Countdown, ShowsTheWholeCountOfTodayOnTheLabelWhateverTZSays)
+{
+    // Set here, it reaches the program's environment but not Wine's own clock.
+    ASSERT_TRUE(SetEnvironmentVariableW(L"TZ", TZMovingTheDay()));
+    TProgramRun run(TestName(), ProgramFile());
+    SetEnvironmentVariableW(L"TZ", nullptr);
+
+    const std::string before = ExpectedCountTextToday();
+    const std::string label = run.LabelText();
+    const std::string after = ExpectedCountTextToday();
+    EXPECT_TRUE(label == before || label == after) << label << " on a day of " << before;
+    EXPECT_EQ(run.MessageBox(), nullptr) << "no error box for a day the calendar holds";
+    EXPECT_EQ(run.Title(), label);
+
+    const std::string fakedDate = FakedDate();
+    run.Snapshot(fakedDate.empty() ? "whole-count" : "whole-count-on-" + fakedDate);
+    // What a person reads on the label is the whole text, not its first line.
+    const std::string read = ReadScreenText(LabelInside(run.Label()), TestName() + "-label");
+    EXPECT_TRUE(ReadsAs(read, label)) << "read \"" << read << "\" on a label of \"" << label << "\"";
+
+    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
+    const auto exitCode = run.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_EQ(*exitCode, 0u);
 }
 
 }  // namespace

@@ -86,6 +86,30 @@ void Screenshot(std::string_view name)
     RunHostProgram("/bin/sh", {"-c", "xwd -root -silent | convert xwd:- \"png:$0\"", file});
 }
 
+std::string ReadScreenText(const RECT& area, std::string_view name)
+{
+    const std::filesystem::path folder = HostToWindowsPath(VT_E2E_ARTIFACTS_DIR);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string base = std::string(VT_E2E_ARTIFACTS_DIR) + "/" + std::string(name);
+    const std::string crop = std::to_string(area.right - area.left) + "x" + std::to_string(area.bottom - area.top)
+                             + "+" + std::to_string(area.left) + "+" + std::to_string(area.top);
+    // Four times enlarged and softened, small serif text reads as one line.
+    if (RunHostProgram("/bin/sh", {"-c",
+                                   "xwd -root -silent | convert xwd:- -crop \"$1\" +repage -scale 400% -blur 0x2"
+                                   " \"png:$0.png\""
+                                   " && tesseract \"$0.png\" \"$0\" --psm 7 >/dev/null 2>&1",
+                                   base, crop})
+        != 0)
+        return {};
+    std::ifstream file(std::filesystem::path(HostToWindowsPath(base + ".txt")));
+    std::string text;
+    std::getline(file, text);
+    const auto first = text.find_first_not_of(" \t\r\f");
+    const auto last = text.find_last_not_of(" \t\r\f");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
 bool Xdotool(const std::vector<std::string>& arguments)
 {
     return RunHostProgram("/usr/bin/xdotool", arguments) == 0;

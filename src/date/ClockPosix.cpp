@@ -1,5 +1,5 @@
-// The system clock's local date, through the C library so that it works the
-// same natively, under MinGW and under a faked clock.
+// The system clock's local date on POSIX systems, through the C library.
+// Windows builds read Windows' own local time instead (ClockWindows.cpp).
 #include "Clock.h"
 
 #include <ctime>
@@ -12,12 +12,8 @@ public:
     {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
-#ifdef _WIN32
-        if (localtime_s(&local, &now) != 0) return {};
-#else
-        if (localtime_r(&now, &local) == nullptr) return {};
-#endif
         // A failed read gives the empty date, which TodaysDate refuses.
+        if (localtime_r(&now, &local) == nullptr) return {};
         return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     }
 };
