@@ -79,6 +79,13 @@ done
 # 10 s); later sessions reuse it.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
 "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+# Wine draws the caption buttons with the Marlett symbol font (else the
+# close box shows an "r"). Debian's Wine does not look for it where
+# fonts-wine puts it, but it does read the prefix's own Fonts folder.
+marlett=/usr/share/wine/fonts/marlett.ttf
+if [ -f "$marlett" ] && [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; then
+  cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 # Xvfb runs no window manager, yet Wine waits up to 2 s for one to withdraw
 # every window it hides. Unmanaged windows (Wine draws their frames itself,
 # as it does here anyway) skip that wait.
