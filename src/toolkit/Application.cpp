@@ -4,7 +4,7 @@
 #include "Keyboard.h"
 #include "Timer.h"
 #include "WindowClass.h"
-#include "WideText.h"
+#include "base/WideText.h"
 #include "WindowText.h"
 
 TApplication Application;

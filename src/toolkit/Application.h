@@ -17,7 +17,7 @@
 
 #include "Component.h"
 #include "Form.h"
-#include "Handles.h"
+#include "base/Handles.h"
 
 class TTimer;
 

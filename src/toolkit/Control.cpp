@@ -4,7 +4,7 @@
 
 #include "Application.h"
 #include "Keyboard.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "Form.h"
 #include "Menu.h"
 #include "WindowText.h"

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "Control.h"
 #include "Dpi.h"
 #include "Keyboard.h"

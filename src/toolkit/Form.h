@@ -12,7 +12,7 @@
 
 #include "Component.h"
 #include "Font.h"
-#include "Handles.h"
+#include "base/Handles.h"
 
 class TWinControl;
 

@@ -1,7 +1,7 @@
 // Errors that the class library itself raises.
 #pragma once
 
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 
 // The system has run out of something the library asked for (a timer).
 class EOutOfResources : public Exception {

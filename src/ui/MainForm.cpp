@@ -4,7 +4,7 @@
 
 #include "date/Countdown.h"
 #include "date/OrdinalConversion.h"
-#include "date/Utf8.h"
+#include "base/Utf8.h"
 #include "profile/IniFile.h"
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"

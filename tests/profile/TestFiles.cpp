@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "TestForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/ToolkitErrors.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

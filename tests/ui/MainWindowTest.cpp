@@ -7,7 +7,7 @@
 #include "MainFormFixture.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "WindowTest.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace vt::e2e {
 

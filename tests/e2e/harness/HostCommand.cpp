@@ -8,7 +8,7 @@
 #include "AppWindows.h"
 #include "HostPath.h"
 #include "UniqueHandle.h"
-#include "WideText.h"
+#include "base/WideText.h"
 
 #ifndef VT_E2E_ARTIFACTS_DIR
 #error "VT_E2E_ARTIFACTS_DIR names the folder for screenshots"
