@@ -1,7 +1,7 @@
 #include "Timer.h"
 
 #include "Application.h"
-#include "ToolkitErrors.h"
+#include "base/Exceptions.h"
 
 // Every timer ticks at the application window, which exists for the whole
 // program anyway: no window of its own to create at start.

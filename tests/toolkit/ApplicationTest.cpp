@@ -9,8 +9,8 @@
 
 #include "ErrorBoxWatcher.h"
 #include "TestForm.h"
+#include "base/Exceptions.h"
 #include "toolkit/Application.h"
-#include "toolkit/ToolkitErrors.h"
 #include "base/WideText.h"
 
 namespace {
