@@ -7,19 +7,23 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "Component.h"
 #include "Font.h"
+#include "WindowThunk.h"
 #include "base/Handles.h"
 
+class TApplication;
 class TWinControl;
 
 class TForm : public TComponent {
 public:
     enum TBorderStyle { bsSingle, bsToolWindow };
 
+    // The owner is the application object.
     TForm(TComponent* owner, const wchar_t* className, TBorderStyle borderStyle);
     ~TForm() override;
 
@@ -62,6 +66,8 @@ public:
     bool IsShortCut(HWND target, std::uint16_t key, TShiftState shift);
     void ControlFocused(TWinControl& control);
     UINT AllocateCommand() { return ++FLastCommand; }
+    // An error that left one of the form's handlers, for the application's error display.
+    void HandleException(const std::exception& error);
 
 protected:
     virtual void ReadDefinition() = 0;
@@ -70,13 +76,14 @@ protected:
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    friend struct TWindowThunk<TForm>;
     void ScaleContents(int multiplier, int divider);
-    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     TWinControl* ControlOf(HWND window) const;
     TWinControl* FirstTabStop() const;
     void ApplySize();
     void FocusActiveControl();
 
+    TApplication& FApplication;
     TWindowHandle FHandle;
     DWORD FStyle;
     DWORD FExStyle;
