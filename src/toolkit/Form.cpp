@@ -141,7 +141,6 @@ void TForm::ScaleContents(int multiplier, int divider)
 {
     FClientWidth = MulDiv(FClientWidth, multiplier, divider);
     FClientHeight = MulDiv(FClientHeight, multiplier, divider);
-    Font.ScaleBy(multiplier, divider);
     for (const auto& component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component.get()))
             control->ScaleBy(multiplier, divider);

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "Component.h"
-#include "Font.h"
 #include "WindowThunk.h"
 #include "base/Handles.h"
 
@@ -39,11 +38,9 @@ public:
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
 
-    TFont Font;
     bool KeyPreview = false;
-    // The metrics the definition was drawn for.
+    // The density the definition was drawn for.
     int PixelsPerInch = 96;
-    int TextHeight = 0;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

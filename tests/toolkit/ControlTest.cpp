@@ -94,10 +94,12 @@ TEST_F(ControlTest, ShortcutsAreNamedAsMenusShowThem)
         std::uint16_t shortCut;
         const char* text;
     };
+    // The first three as a form definition stores them: the key code in the
+    // low byte, the modifiers above it.
     for (const Case& c : {Case{16473, "Ctrl+Y"}, Case{16459, "Ctrl+K"}, Case{16499, "Ctrl+F4"},
                           Case{ShortCut(VK_DELETE, ssShift | ssAlt), "Shift+Alt+Del"}, Case{0, ""}})
         EXPECT_EQ(ShortCutToText(c.shortCut), c.text);
-    Form->Item->ShortCut = 16473;
+    Form->Item->ShortCut = scCtrl | 'Y';
     EXPECT_EQ(Form->Item->DisplayCaption(), "&Item\tCtrl+Y");
 }
 

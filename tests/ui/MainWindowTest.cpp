@@ -199,9 +199,6 @@ TEST_F(MainWindow, PopupMenuHoldsEveryItemWithItsCaptionMarkTagAndShortcut)
         EXPECT_EQ(ShortCutToText(e.item->ShortCut), e.shortCut);
         EXPECT_EQ(e.item->Tag, e.tag);
     }
-    EXPECT_EQ(f.PMY2K->ShortCut, 16473);
-    EXPECT_EQ(f.PMIsY2K->ShortCut, 16459);
-    EXPECT_EQ(f.Exit1->ShortCut, 16499);
     // Menu order differs from declaration order: the option above the line.
     const std::vector<TMenuItem*> order{f.PMY2K, f.PMDelay, f.PMIsY2K, f.N1, f.Exit1};
     EXPECT_EQ(root->Items(), order);
