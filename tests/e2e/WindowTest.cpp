@@ -62,6 +62,7 @@ TEST(MainWindow, LabelLiesExactlyOverTheFocusedField)
     const RECT label = RectInParent(run.Label());
     EXPECT_TRUE(EqualRect(&field, &label)) << "label at " << label.left << "," << label.top << " size "
                                            << label.right - label.left << "x" << label.bottom - label.top;
+    EXPECT_TRUE(LiesAbove(run.Label(), run.Field())) << "in the z-order, not only created later";
     EXPECT_EQ(run.FocusedWindow(), run.Field());
 }
 

@@ -83,7 +83,9 @@ TEST_F(ApplicationTest, AnErrorLeavingATimerTickIsShownInTheErrorBoxAndTheProgra
     Application.SetTitle("95 days after");
     TErrorBoxWatcher watcher(Form->Handle());
     Form->Timer->SetEnabled(true);
-    while (ticks == 0) {
+    // Half a minute at most: a tick that never comes fails the test below.
+    const DWORD start = GetTickCount();
+    while (ticks == 0 && GetTickCount() - start < 30000) {
         Application.ProcessMessages();
         Sleep(10);
     }

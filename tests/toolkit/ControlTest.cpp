@@ -117,6 +117,16 @@ TEST_F(ControlTest, TheEnterEventComesOnlyWhenTheControlBecomesTheFormsFocusedCo
     EXPECT_EQ(Form->ActiveControl(), Form->Field);
 }
 
+TEST_F(ControlTest, AControlCreatedLaterLiesAboveTheEarlierOnesInTheZOrder)
+{
+    // Overlapping controls show the one above; the definition's order is the
+    // z-order, whatever order the system would give windows created later.
+    std::vector<HWND> topDown;
+    for (HWND child = GetWindow(Form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        topDown.push_back(child);
+    EXPECT_EQ(topDown, (std::vector<HWND>{Form->Label->Handle(), Form->Field->Handle()}));
+}
+
 TEST_F(ControlTest, AClickOnTheLabelReachesItsClickEvent)
 {
     int clicks = 0;

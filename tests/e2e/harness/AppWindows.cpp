@@ -84,6 +84,14 @@ std::vector<HWND> Children(HWND parent, std::wstring_view className)
     return found;
 }
 
+bool LiesAbove(HWND upper, HWND lower)
+{
+    for (HWND below = GetWindow(upper, GW_HWNDNEXT); below != nullptr; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == lower)
+            return true;
+    return false;
+}
+
 std::string WindowText(HWND window)
 {
     // WM_GETTEXT is marshalled across processes; the time-out keeps a hung
