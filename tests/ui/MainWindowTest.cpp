@@ -5,33 +5,12 @@
 #include <windows.h>
 
 #include "MainFormFixture.h"
+#include "WindowRects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
 #include "base/WideText.h"
 
 namespace {
-
-RECT ScreenRect(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-RECT ClientRectOf(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return rect;
-}
-
-// A child's rectangle in its parent's client coordinates.
-RECT ChildRect(HWND child)
-{
-    RECT rect = ScreenRect(child);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 std::wstring ClassOf(HWND window)
 {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "WindowRects.h"
 #include "base/WideText.h"
 
 namespace vt::e2e {
@@ -115,25 +116,9 @@ std::wstring ClassName(HWND window)
     return std::wstring(name, static_cast<size_t>(length > 0 ? length : 0));
 }
 
-RECT RectInParent(HWND child)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-RECT ClientRect(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return rect;
-}
-
 POINT ScreenCentre(HWND window)
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
+    const RECT rect = ScreenRect(window);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 

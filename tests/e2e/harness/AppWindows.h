@@ -33,9 +33,6 @@ bool LiesAbove(HWND upper, HWND lower);
 std::string WindowText(HWND window);
 std::wstring ClassName(HWND window);
 
-// A child's rectangle in its parent's client coordinates.
-RECT RectInParent(HWND child);
-RECT ClientRect(HWND window);
 // The centre of a window on the screen.
 POINT ScreenCentre(HWND window);
 
