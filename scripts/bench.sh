@@ -13,14 +13,13 @@ set -euo pipefail
 # All in one function, read whole before it runs: the run takes minutes, and
 # an edit of this file meanwhile must not change what it does.
 main() {
-  root=$(cd "$(dirname "$0")/.." && pwd)
+  . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
   cd "$root"
 
-  as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
   # Wine sees the host's root folder as drive Z:.
   windows_path() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; }
 
-  as_root bash scripts/install-deps.sh </dev/null
+  bash scripts/install-deps.sh </dev/null
   # Quiet builds; the log is shown only when one fails.
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
@@ -33,12 +32,12 @@ main() {
   done
 
   echo "date:    $(date -u '+%Y-%m-%d %H:%M UTC')"
-  echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(/usr/lib/wine/wine64 --version)"
+  echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $("$wine64" --version)"
   echo
 
   status=0
   VT_WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-bench} bash scripts/wine-session.sh \
-    /usr/lib/wine/wine64 "$(windows_path build/win64/bench/driver/VtBench.exe)" \
+    "$wine64" "$(windows_path build/win64/bench/driver/VtBench.exe)" \
     --program "$(windows_path build/win64/src/app/VelmoTarvin.exe)" \
     --baseline "$(windows_path build/win64/bench/baseline/BareWindow.exe)" \
     --program-i686 "$(windows_path build/win32/src/app/VelmoTarvin.exe)" \

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, as root. Does nothing
-# for what is already there, so it is cheap to run before every build.
+# Installs what building and testing need on Debian 12. Checks first and does
+# nothing for what is already there, so it is cheap to run before every
+# build, and asks for root (sudo) only when something is missing.
 #   install-deps.sh          the 64-bit build, its tests and the screenshots
 #   install-deps.sh --i386   also 32-bit Wine and qemu-user for the i686 exe
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 want_i386=0
 [ "${1:-}" = "--i386" ] && want_i386=1
@@ -25,6 +27,8 @@ if [ "$want_i386" = 1 ]; then
 fi
 
 [ ${#missing[@]} -eq 0 ] && [ "$need_i386" = 0 ] && exit 0
+# Only now root: the rest runs again through sudo.
+[ "$(id -u)" = 0 ] || { as_root bash "$0" "$@"; exit; }
 
 export DEBIAN_FRONTEND=noninteractive
 if [ "$need_i386" = 1 ]; then

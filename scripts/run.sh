@@ -5,7 +5,7 @@
 # and the program is closed again.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 cd "$root"
 exe=$root/build/win64/src/app/VelmoTarvin.exe
 shot=$root/build/win64/artifacts/run/VelmoTarvin.png
@@ -13,7 +13,7 @@ shot=$root/build/win64/artifacts/run/VelmoTarvin.png
 # Second half of the headless run, inside the display that wine-session.sh
 # provides.
 if [ "${1:-}" = "--inside-session" ]; then
-  /usr/lib/wine/wine64 "$exe" &
+  "$wine64" "$exe" &
   app=$!
   window=""
   for _ in $(seq 300); do
@@ -44,12 +44,12 @@ if [ "${1:-}" = "--inside-session" ]; then
   exit "$rc"
 fi
 
-if [ "$(id -u)" = 0 ]; then bash scripts/install-deps.sh; else sudo bash scripts/install-deps.sh; fi
+bash scripts/install-deps.sh
 cmake --preset win64
 cmake --build --preset win64 --target VelmoTarvin
 
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
   export WINEDEBUG=${WINEDEBUG:--all}
-  exec /usr/lib/wine/wine64 "$exe"
+  exec "$wine64" "$exe"
 fi
 exec env VT_WINEPREFIX="${VT_WINEPREFIX:-$root/build/wineprefix-run}" bash scripts/wine-session.sh "$0" --inside-session

@@ -4,10 +4,8 @@
 # ends with one line "ctest: N passed, M failed" summed over all test runs.
 set -uo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 cd "$root"
-
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 logs=$root/build/logs
 passed=0
@@ -46,7 +44,7 @@ run_ctest() {
   [ "$rc" = 0 ] || status=1
 }
 
-step as_root bash scripts/install-deps.sh --i386 </dev/null || { echo "ctest: 0 passed, 0 failed"; exit 1; }
+step bash scripts/install-deps.sh --i386 </dev/null || { echo "ctest: 0 passed, 0 failed"; exit 1; }
 mkdir -p "$logs"
 
 for preset in native fuzz; do

@@ -19,11 +19,11 @@ set -euo pipefail
 # Braces make bash read the whole file before it runs any of it: a session
 # lasts minutes, and an edit to this file meanwhile must not change it.
 {
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 arch=${VT_WINEARCH:-win64}
 case "$arch" in
-  win64) wine=/usr/lib/wine/wine64 ;;
-  win32) wine=/usr/lib/wine/wine ;;
+  win64) wine=$wine64 ;;
+  win32) wine=$wine32 ;;
   *) echo "wine-session: VT_WINEARCH must be win64 or win32, not $arch" >&2; exit 2 ;;
 esac
 
@@ -62,22 +62,32 @@ done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 9>&- &
 xvfb_pid=$!
 cleanup() {
-  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  "$wineserver" -k >/dev/null 2>&1 || true
   kill "$xvfb_pid" >/dev/null 2>&1 || true
   wait "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY=":$display" VT_DISPLAY=":$display"
+display_up=0
 for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 9>&- && break
+  if xdotool getdisplaygeometry >/dev/null 2>&1 9>&-; then display_up=1; break; fi
+  kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.1
 done
+if [ "$display_up" = 0 ]; then
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "wine-session: Xvfb did not answer on :$display within 10 s" >&2
+  else
+    echo "wine-session: Xvfb did not start on :$display (is xvfb installed? scripts/install-deps.sh)" >&2
+  fi
+  exit 1
+fi
 
 # Wine's background services are started here, with no terminal or pipe
 # of ours: a service that inherited ctest's output pipe would keep it open
 # and ctest would wait for it forever. A new prefix is made once (about
 # 10 s); later sessions reuse it.
-/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&-
+"$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
 "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
 # Wine draws the caption buttons with the Marlett symbol font (else the
 # close box shows an "r"). Debian's Wine does not look for it where

@@ -6,9 +6,10 @@
 #
 #   wine32-run.sh PROGRAM.exe [ARG...]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 if [ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ]; then
   echo "wine32-run: 32-bit programs cannot run here; use VT_WINEARCH=win32 scripts/wine-session.sh" >&2
   exit 126
 fi
-exec /usr/lib/wine/wine "$@"
+exec "$wine32" "$@"

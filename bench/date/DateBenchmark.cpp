@@ -7,7 +7,7 @@
 
 #include "date/Countdown.h"
 #include "date/DateTime.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "date/OrdinalConversion.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // VelmoTarvin: converts between calendar dates and their ordinal form
 // (year + day of year), and counts the days to 2000/01/01 while idle.
 #include "toolkit/Application.h"
+#include "toolkit/ErrorBoundary.h"
 #include "ui/MainForm.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
@@ -13,6 +14,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         Application.Run();
     } catch (const std::exception& error) {
         Application.ShowException(error);
+    } catch (...) {
+        Application.ShowException(Exception(UnknownErrorText));
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "DateTime.h"
 #include "DecimalText.h"
-#include "Utf8.h"
+#include "base/Utf8.h"
 
 namespace {
 

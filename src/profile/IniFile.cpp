@@ -7,8 +7,8 @@
 
 #include "PathNames.h"
 #include "date/DateTime.h"
-#include "date/Exceptions.h"
-#include "toolkit/WideText.h"
+#include "base/Exceptions.h"
+#include "base/WideText.h"
 
 namespace {
 

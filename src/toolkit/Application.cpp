@@ -1,10 +1,11 @@
 #include "Application.h"
 
+#include "ErrorBoundary.h"
 #include "ErrorBox.h"
 #include "Keyboard.h"
 #include "Timer.h"
 #include "WindowClass.h"
-#include "WideText.h"
+#include "base/WideText.h"
 #include "WindowText.h"
 
 TApplication Application;
@@ -23,8 +24,12 @@ BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
 
 } // namespace
 
-TApplication::TApplication() : TComponent(nullptr)
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::Initialize()
 {
+    if (FHandle)
+        return;
     FIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     // Made once here: a class given no small icon has the system make one
     // from the large icon again for every class registered. Not shared: a
@@ -32,13 +37,15 @@ TApplication::TApplication() : TComponent(nullptr)
     FSmallIcon.Reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                    LR_DEFAULTCOLOR)));
-    RegisterWindowClass(ApplicationWindowClass, WindowProc, 0, nullptr, {FIcon, FSmallIcon.Get()});
+    RegisterWindowClass(ApplicationWindowClass, TWindowThunk<TApplication>::WindowProc, 0, nullptr,
+                        {FIcon, FSmallIcon.Get()});
     // A zero-size window in the middle of the screen: never seen, but it is
-    // the program's entry on the taskbar.
-    FHandle.Reset(CreateWindowExW(0, ApplicationWindowClass, L"",
-                                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                                  GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), this));
+    // the program's entry on the taskbar. The thunk sets FHandle.
+    if (!CreateWindowExW(0, ApplicationWindowClass, L"",
+                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                         nullptr, GetModuleHandleW(nullptr), this))
+        throw Exception("Cannot create the application window");
 }
 
 TApplication::~TApplication()
@@ -56,6 +63,7 @@ std::string TApplication::Title() const
 
 void TApplication::SetTitle(std::string_view title)
 {
+    Initialize();   // the title is the application window's text
     SetWindowTextUtf8(Handle(), title);
 }
 
@@ -127,12 +135,10 @@ bool TApplication::IsShortCutMessage(const MSG& message)
     TForm* form = TForm::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
     if (!form)
         return false;
-    try {
+    // A shortcut whose handler failed counts as handled.
+    return CatchAll(*this, true, [&] {
         return form->IsShortCut(message.hwnd, static_cast<std::uint16_t>(message.wParam), CurrentShiftState());
-    } catch (const std::exception& error) {
-        HandleException(error);
-        return true;
-    }
+    });
 }
 
 void TApplication::HandleException(const std::exception& error)
@@ -185,7 +191,7 @@ void TApplication::UnregisterTimer(TTimer& timer)
     std::erase_if(FTimers, [&timer](const TTimerEntry& entry) { return entry.Timer == &timer; });
 }
 
-LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
@@ -231,21 +237,4 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(Handle(), message, wParam, lParam);
-}
-
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* application = static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
-    }
-    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!application || !application->FHandle)
-        return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return application->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        application->HandleException(error);
-        return 0;
-    }
 }

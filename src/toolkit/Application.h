@@ -17,11 +17,13 @@
 
 #include "Component.h"
 #include "Form.h"
-#include "Handles.h"
+#include "TimerHost.h"
+#include "WindowThunk.h"
+#include "base/Handles.h"
 
 class TTimer;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TTimerHost {
 public:
     TApplication();
     ~TApplication() override;
@@ -30,8 +32,10 @@ public:
     HICON Icon() const { return FIcon; }
     HICON SmallIcon() const { return FSmallIcon.Get(); }
 
-    // Runs the start-up hook of the library; there is none to run yet.
-    void Initialize() {}
+    // Creates the application window (once): not while statics are made,
+    // so that a failure reaches the entry point's guard. Creating a form or
+    // setting the title makes sure it has run.
+    void Initialize();
 
     std::string Title() const;
     void SetTitle(std::string_view title);
@@ -61,8 +65,9 @@ public:
     std::function<void(UINT)> OnMessageBeep;
 
     // Timers tick at the application window: WM_TIMER with the timer's id.
-    UINT_PTR RegisterTimer(TTimer& timer);
-    void UnregisterTimer(TTimer& timer);
+    HWND TimerWindow() const override { return Handle(); }
+    UINT_PTR RegisterTimer(TTimer& timer) override;
+    void UnregisterTimer(TTimer& timer) override;
 
     // The program-exit clean-up: hides the forms and destroys the main form,
     // whose destroy handler runs while all its components still exist.
@@ -71,8 +76,8 @@ public:
     bool ShutdownPending() const { return FShutdownPending; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend struct TWindowThunk<TApplication>;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     bool ProcessMessage(MSG& message);
     bool IsShortCutMessage(const MSG& message);
     void AdoptForm(std::unique_ptr<TComponent> form, TForm* asForm);
@@ -110,6 +115,7 @@ public:
 template <class TF, class... Args>
 void TApplication::CreateForm(TF*& reference, Args&&... args)
 {
+    Initialize();   // the form's owner window
     void* storage = ::operator new(sizeof(TF));
     reference = static_cast<TF*>(storage);
     TF* form = nullptr;

@@ -2,9 +2,9 @@
 
 #include <windowsx.h>
 
-#include "Application.h"
+#include "ErrorBoundary.h"
 #include "Keyboard.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "Form.h"
 #include "Menu.h"
 #include "WindowText.h"
@@ -154,10 +154,5 @@ LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wPa
         control->FHandle.Detach();
         return CallWindowProcW(systemProc, window, message, wParam, lParam);
     }
-    try {
-        return control->WndProc(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        Application.HandleException(error);
-        return 0;
-    }
+    return CatchAll(control->Form(), LRESULT{0}, [&] { return control->WndProc(message, wParam, lParam); });
 }

@@ -9,7 +9,7 @@
 
 #include "Component.h"
 #include "Font.h"
-#include "Handles.h"
+#include "base/Handles.h"
 
 class TForm;
 class TPopupMenu;

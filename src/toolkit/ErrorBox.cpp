@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

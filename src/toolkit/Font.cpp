@@ -1,6 +1,6 @@
 #include "Font.h"
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 TFontHandle TFont::MakeWithHeight(int height) const
 {

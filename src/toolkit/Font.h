@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Handles.h"
+#include "base/Handles.h"
 
 class TFont {
 public:

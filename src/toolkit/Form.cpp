@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "Control.h"
 #include "Dpi.h"
 #include "Keyboard.h"
@@ -20,15 +20,23 @@ DWORD ExStyleFor(TForm::TBorderStyle borderStyle)
     return borderStyle == TForm::bsToolWindow ? WS_EX_TOOLWINDOW : WS_EX_DLGMODALFRAME;
 }
 
+TApplication& ApplicationOf(TComponent* owner)
+{
+    auto* application = dynamic_cast<TApplication*>(owner);
+    if (!application)
+        throw Exception("A form must be owned by the application");
+    return *application;
+}
+
 } // namespace
 
 TForm::TForm(TComponent* owner, const wchar_t* className, TBorderStyle borderStyle)
-    : TComponent(owner), FStyle(FormStyle), FExStyle(ExStyleFor(borderStyle))
+    : TComponent(owner), FApplication(ApplicationOf(owner)), FStyle(FormStyle), FExStyle(ExStyleFor(borderStyle))
 {
-    RegisterWindowClass(className, StaticWndProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                        {Application.Icon(), Application.SmallIcon()});
+    RegisterWindowClass(className, TWindowThunk<TForm>::WindowProc, CS_DBLCLKS,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), {FApplication.Icon(), FApplication.SmallIcon()});
     // Owned by the application window: no taskbar entry of its own.
-    HWND window = CreateWindowExW(FExStyle, className, L"", FStyle, 0, 0, 0, 0, Application.Handle(), nullptr,
+    HWND window = CreateWindowExW(FExStyle, className, L"", FStyle, 0, 0, 0, 0, FApplication.Handle(), nullptr,
                                   GetModuleHandleW(nullptr), this);
     if (!window)
         throw Exception("Cannot create the form's window");
@@ -45,9 +53,12 @@ TForm::~TForm()
 
 TForm* TForm::FromHandle(HWND window)
 {
-    if (!window || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(StaticWndProc))
-        return nullptr;
-    return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return TWindowThunk<TForm>::FromHandle(window);
+}
+
+void TForm::HandleException(const std::exception& error)
+{
+    FApplication.HandleException(error);
 }
 
 std::string TForm::Caption() const
@@ -98,8 +109,8 @@ void TForm::Hide()
 
 void TForm::Close()
 {
-    if (Application.MainForm() == this)
-        Application.Terminate();   // the window stays until the message loop has ended
+    if (FApplication.MainForm() == this)
+        FApplication.Terminate();   // the window stays until the message loop has ended
     else
         Hide();
 }
@@ -115,32 +126,21 @@ void TForm::AfterConstruction()
     if (FDpi != static_cast<UINT>(PixelsPerInch))
         ScaleContents(static_cast<int>(FDpi), PixelsPerInch);
     ApplySize();
-    if (OnCreate) {
-        try {
-            OnCreate(this);
-        } catch (const std::exception& error) {
-            Application.HandleException(error);
-        }
-    }
+    if (OnCreate)
+        CatchAll(*this, [&] { OnCreate(this); });
 }
 
 void TForm::BeforeDestruction()
 {
     Hide();
-    if (OnDestroy) {
-        try {
-            OnDestroy(this);
-        } catch (const std::exception& error) {
-            Application.HandleException(error);
-        }
-    }
+    if (OnDestroy)
+        CatchAll(*this, [&] { OnDestroy(this); });
 }
 
 void TForm::ScaleContents(int multiplier, int divider)
 {
     FClientWidth = MulDiv(FClientWidth, multiplier, divider);
     FClientHeight = MulDiv(FClientHeight, multiplier, divider);
-    Font.ScaleBy(multiplier, divider);
     for (const auto& component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component.get()))
             control->ScaleBy(multiplier, divider);
@@ -244,27 +244,4 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(Handle(), message, wParam, lParam);
-}
-
-LRESULT CALLBACK TForm::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->FHandle.Reset(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        form->FHandle.Detach();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        return form->WndProc(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        Application.HandleException(error);
-        return 0;
-    }
 }

@@ -7,19 +7,22 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "Component.h"
-#include "Font.h"
-#include "Handles.h"
+#include "WindowThunk.h"
+#include "base/Handles.h"
 
+class TApplication;
 class TWinControl;
 
 class TForm : public TComponent {
 public:
     enum TBorderStyle { bsSingle, bsToolWindow };
 
+    // The owner is the application object.
     TForm(TComponent* owner, const wchar_t* className, TBorderStyle borderStyle);
     ~TForm() override;
 
@@ -35,11 +38,9 @@ public:
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
 
-    TFont Font;
     bool KeyPreview = false;
-    // The metrics the definition was drawn for.
+    // The density the definition was drawn for.
     int PixelsPerInch = 96;
-    int TextHeight = 0;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -62,6 +63,8 @@ public:
     bool IsShortCut(HWND target, std::uint16_t key, TShiftState shift);
     void ControlFocused(TWinControl& control);
     UINT AllocateCommand() { return ++FLastCommand; }
+    // An error that left one of the form's handlers, for the application's error display.
+    void HandleException(const std::exception& error);
 
 protected:
     virtual void ReadDefinition() = 0;
@@ -70,13 +73,14 @@ protected:
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    friend struct TWindowThunk<TForm>;
     void ScaleContents(int multiplier, int divider);
-    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     TWinControl* ControlOf(HWND window) const;
     TWinControl* FirstTabStop() const;
     void ApplySize();
     void FocusActiveControl();
 
+    TApplication& FApplication;
     TWindowHandle FHandle;
     DWORD FStyle;
     DWORD FExStyle;

@@ -1,9 +1,9 @@
 #include "Menu.h"
 
 #include "Form.h"
-#include "Handles.h"
+#include "base/Handles.h"
 #include "Keyboard.h"
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

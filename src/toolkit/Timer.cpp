@@ -1,21 +1,33 @@
 #include "Timer.h"
 
-#include "Application.h"
-#include "ToolkitErrors.h"
+#include "TimerHost.h"
+#include "base/Exceptions.h"
+
+namespace {
+
+TTimerHost& HostOf(TComponent* owner)
+{
+    for (TComponent* component = owner; component; component = component->Owner())
+        if (auto* host = dynamic_cast<TTimerHost*>(component))
+            return *host;
+    throw Exception("A timer must be owned by a component of the application");
+}
+
+} // namespace
 
 // Every timer ticks at the application window, which exists for the whole
 // program anyway: no window of its own to create at start.
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(Application.RegisterTimer(*this)) {}
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FHost(HostOf(owner)), FId(FHost.RegisterTimer(*this)) {}
 
 TTimer::~TTimer()
 {
     StopTimer();
-    Application.UnregisterTimer(*this);
+    FHost.UnregisterTimer(*this);
 }
 
 HWND TTimer::Handle() const
 {
-    return Application.Handle();
+    return FHost.TimerWindow();
 }
 
 void TTimer::SetEnabled(bool enabled)

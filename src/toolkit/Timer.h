@@ -9,8 +9,11 @@
 
 #include "Component.h"
 
+class TTimerHost;
+
 class TTimer : public TComponent {
 public:
+    // The timer ticks at the first of its owners that is a timer host.
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
@@ -23,7 +26,7 @@ public:
 
     // Whether a system timer is running right now.
     bool Running() const { return FRunning; }
-    // Ticks arrive at the application window as WM_TIMER with this id.
+    // Ticks arrive at the host's window as WM_TIMER with this id.
     HWND Handle() const;
     UINT_PTR Id() const { return FId; }
 
@@ -38,5 +41,6 @@ private:
     std::uint32_t FInterval = 1000;
     TNotifyEvent FOnTimer;
     bool FRunning = false;
+    TTimerHost& FHost;
     UINT_PTR FId;
 };

@@ -1,6 +1,6 @@
 #include "WindowText.h"
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 std::string GetWindowTextUtf8(HWND window)
 {

@@ -4,7 +4,7 @@
 
 #include "date/Countdown.h"
 #include "date/OrdinalConversion.h"
-#include "date/Utf8.h"
+#include "base/Utf8.h"
 #include "profile/IniFile.h"
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"
@@ -40,7 +40,7 @@ void TFTarvin::WMLButtonDown(UINT, WPARAM, LPARAM)
 {
     // SC_MOVE with a mouse hit code: the system moves the window with the
     // mouse until the button is released, then this call returns.
-    SendMessageW(Handle(), WM_SYSCOMMAND, 0xF011, 0);
+    SendMessageW(Handle(), WM_SYSCOMMAND, SC_MOVE | HTCLIENT, 0);
 }
 
 void TFTarvin::FormCreate(TObject*)
@@ -131,9 +131,9 @@ void TFTarvin::ShowDayOfYear(const std::string& text)
 
 void TFTarvin::Edit1KeyPress(TObject*, wchar_t& Key)
 {
-    if (Key == 0 || Key == 8 || (Key >= L'0' && Key <= L'9'))
+    if (Key == 0 || Key == VK_BACK || (Key >= L'0' && Key <= L'9'))
         return;
-    if (Key == 27) {
+    if (Key == VK_ESCAPE) {
         DelayTimerTimer(this);
         Y2KTimerTimer(this);
         SetLabelShown(true);

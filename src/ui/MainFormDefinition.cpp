@@ -2,6 +2,8 @@
 // its stored values and the handlers linked to its events.
 #include "MainForm.h"
 
+#include "toolkit/Keyboard.h"
+
 namespace {
 
 constexpr COLORREF clWhite = RGB(255, 255, 255);
@@ -21,11 +23,10 @@ void TFTarvin::ReadDefinition()
     SetPosition(346, 228);
     SetCaption("Velmo Tarvin");
     SetClientSize(132, 30);
-    // Only measured for scaling; the controls have fonts of their own.
-    SetFont(Font, "ＭＳ Ｐゴシック", -12);
+    // The design's form font and text height are left out: both controls have
+    // fonts of their own, and scaling follows the display's density alone.
     KeyPreview = true;
     PixelsPerInch = 96;
-    TextHeight = 15;
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
@@ -43,6 +44,7 @@ void TFTarvin::ReadDefinition()
 
     StaticText1 = Create<TStaticText>(TStaticText::taCenter, TStaticText::sbsSunken);
     StaticText1->Name = "StaticText1";
+    // Where the label was drawn; FormCreate lays it exactly over the field.
     StaticText1->SetBounds(0, 13, 17, 16);
     StaticText1->SetColor(clWhite);
     SetFont(StaticText1->Font, "Times New Roman", -21);
@@ -69,7 +71,7 @@ void TFTarvin::ReadDefinition()
         parent.Add(item);
         return item;
     };
-    PMY2K = addItem(PopupMenu->Items(), "PMY2K", " &Y2K count down", true, 16473, 0);
+    PMY2K = addItem(PopupMenu->Items(), "PMY2K", " &Y2K count down", true, scCtrl | 'Y', 0);
     PMY2K->OnClick = [this](TObject* sender) { PMY2KClick(sender); };
     PMDelay = addItem(PopupMenu->Items(), "PMDelay", " &delay time", false, 0, 0);
     N10Sec = addItem(*PMDelay, "N10Sec", "  10 Sec. (&1)", true, 0, 10000);
@@ -77,10 +79,10 @@ void TFTarvin::ReadDefinition()
     N60Sec = addItem(*PMDelay, "N60Sec", "  60 Sec. (&3)", false, 0, 60000);
     for (TMenuItem* delay : {N10Sec, N30Sec, N60Sec})
         delay->OnClick = [this](TObject* sender) { DelayClick(sender); };
-    PMIsY2K = addItem(PopupMenu->Items(), "PMIsY2K", " 00-50 is Y2&K", true, 16459, 0);
+    PMIsY2K = addItem(PopupMenu->Items(), "PMIsY2K", " 00-50 is Y2&K", true, scCtrl | 'K', 0);
     PMIsY2K->OnClick = [this](TObject* sender) { PMIsY2KClick(sender); };
     N1 = addItem(PopupMenu->Items(), "N1", "-", false, 0, 0);
-    Exit1 = addItem(PopupMenu->Items(), "Exit1", "  E&xit", false, 16499, 0);
+    Exit1 = addItem(PopupMenu->Items(), "Exit1", "  E&xit", false, scCtrl | VK_F4, 0);
     Exit1->OnClick = [this](TObject* sender) { Exit1Click(sender); };
 
     // References between components are resolved once all of them exist.

@@ -14,7 +14,7 @@
 
 #include "HostPath.h"
 #include "VersionBlock.h"
-#include "WideText.h"
+#include "base/WideText.h"
 
 #ifndef VT_PROGRAM_FILE
 #error "VT_PROGRAM_FILE names the program file under test"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "date/DateTime.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 
 // The TDateTime of a calendar date, by the standard library's calendar.
 inline TDateTime DateValueOf(int year, unsigned month, unsigned day)

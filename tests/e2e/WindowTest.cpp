@@ -11,6 +11,7 @@
 #include "ProgramFile.h"
 #include "ProgramRun.h"
 #include "TestName.h"
+#include "WindowRects.h"
 
 namespace vt::e2e {
 namespace {
@@ -24,7 +25,7 @@ TEST(MainWindow, OpensAsASmallToolWindowAt346x228OwnedByTheApplicationWindow)
     GetWindowRect(run.Form(), &frame);
     EXPECT_EQ(frame.left, 346);
     EXPECT_EQ(frame.top, 228);
-    const RECT client = ClientRect(run.Form());
+    const RECT client = ClientRectOf(run.Form());
     EXPECT_EQ(client.right - client.left, 132);
     EXPECT_EQ(client.bottom - client.top, 30);
 
@@ -54,14 +55,15 @@ TEST(MainWindow, LabelLiesExactlyOverTheFocusedField)
 {
     TProgramRun run(TestName(), ProgramFile());
 
-    const RECT field = RectInParent(run.Field());
+    const RECT field = ChildRect(run.Field());
     EXPECT_EQ(field.left, 1);
     EXPECT_EQ(field.top, 1);
     EXPECT_EQ(field.right - field.left, 130);
     EXPECT_EQ(field.bottom - field.top, 29);
-    const RECT label = RectInParent(run.Label());
+    const RECT label = ChildRect(run.Label());
     EXPECT_TRUE(EqualRect(&field, &label)) << "label at " << label.left << "," << label.top << " size "
                                            << label.right - label.left << "x" << label.bottom - label.top;
+    EXPECT_TRUE(LiesAbove(run.Label(), run.Field())) << "in the z-order, not only created later";
     EXPECT_EQ(run.FocusedWindow(), run.Field());
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "date/DateTime.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "date/OrdinalConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "date/OrdinalConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

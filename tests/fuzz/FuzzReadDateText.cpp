@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "date/DateTime.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

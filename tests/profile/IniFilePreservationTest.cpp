@@ -6,7 +6,7 @@
 
 #include "TestFiles.h"
 #include "profile/IniFile.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

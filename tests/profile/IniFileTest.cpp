@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
-#include "date/Exceptions.h"
+#include "base/Exceptions.h"
 #include "profile/IniFile.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "profile/IniFile.h"
 #include "profile/PathNames.h"
 #include "profile/SettingsPath.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "TestFiles.h"
 #include "profile/IniFile.h"
 #include "profile/SettingsPath.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 int wmain(int argc, wchar_t* argv[])
 {

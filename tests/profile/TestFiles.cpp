@@ -5,43 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/WideText.h"
+#include "base/Handles.h"
+#include "base/WideText.h"
 
 namespace {
-
-class TFileHandle {
-public:
-    explicit TFileHandle(HANDLE handle) : FHandle(handle) {}
-    ~TFileHandle()
-    {
-        if (FHandle != INVALID_HANDLE_VALUE)
-            CloseHandle(FHandle);
-    }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    HANDLE Get() const { return FHandle; }
-    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE FHandle;
-};
-
-class TFindHandle {
-public:
-    explicit TFindHandle(HANDLE handle) : FHandle(handle) {}
-    ~TFindHandle()
-    {
-        if (FHandle != INVALID_HANDLE_VALUE)
-            FindClose(FHandle);
-    }
-    TFindHandle(const TFindHandle&) = delete;
-    TFindHandle& operator=(const TFindHandle&) = delete;
-    HANDLE Get() const { return FHandle; }
-    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE FHandle;
-};
 
 [[noreturn]] void Fail(const char* what, const std::wstring& path)
 {
@@ -58,7 +25,7 @@ std::vector<TEntry> Entries(const std::wstring& folder)
     std::vector<TEntry> entries;
     WIN32_FIND_DATAW data;
     const TFindHandle find(FindFirstFileW(ExtendedPath(folder + L"\\*").c_str(), &data));
-    if (!find.IsOpen())
+    if (!find)
         Fail("FindFirstFileW", folder);
     do {
         const std::wstring name = data.cFileName;
@@ -147,7 +114,7 @@ std::optional<std::string> ReadBytes(const std::wstring& path)
 {
     const TFileHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen())
+    if (!file)
         return std::nullopt;
     std::string bytes;
     char chunk[4096];
@@ -162,7 +129,7 @@ void WriteBytes(const std::wstring& path, std::string_view bytes)
     const TFileHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    if (!file.IsOpen() ||
+    if (!file ||
         !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
         Fail("WriteFile", path);

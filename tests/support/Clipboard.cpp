@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
+#include "base/Handles.h"
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"
 
@@ -22,12 +22,10 @@ void StampUniqueWriteTime(const std::wstring& path)
     constexpr ULONGLONG Year2001 = 126227808000000000ULL;   // 100 ns units since 1601
     const ULONGLONG stamp = Year2001 + ++written * 10000000ULL;
     const FILETIME time{static_cast<DWORD>(stamp), static_cast<DWORD>(stamp >> 32)};
-    const std::unique_ptr<void, decltype(&CloseHandle)> file(
-        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                    FILE_ATTRIBUTE_NORMAL, nullptr),
-        &CloseHandle);
-    if (file.get() != INVALID_HANDLE_VALUE)
-        SetFileTime(file.get(), nullptr, nullptr, &time);
+    const TFileHandle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file)
+        SetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-#include "toolkit/Handles.h"
+#include "base/Handles.h"
 #include "toolkit/Timer.h"
 
 class TMessageGate {

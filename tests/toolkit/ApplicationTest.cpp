@@ -9,9 +9,10 @@
 
 #include "ErrorBoxWatcher.h"
 #include "TestForm.h"
+#include "base/Exceptions.h"
 #include "toolkit/Application.h"
-#include "toolkit/ToolkitErrors.h"
-#include "toolkit/WideText.h"
+#include "toolkit/ErrorBoundary.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ TEST_F(ApplicationTest, AnErrorLeavingATimerTickIsShownInTheErrorBoxAndTheProgra
     Application.SetTitle("95 days after");
     TErrorBoxWatcher watcher(Form->Handle());
     Form->Timer->SetEnabled(true);
-    while (ticks == 0) {
+    // Half a minute at most: a tick that never comes fails the test below.
+    const DWORD start = GetTickCount();
+    while (ticks == 0 && GetTickCount() - start < 30000) {
         Application.ProcessMessages();
         Sleep(10);
     }
@@ -120,6 +123,25 @@ TEST_F(ApplicationTest, AnErrorFromAMenuCommandIsReportedThroughTheMessageDispat
     PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);
     Application.ProcessMessages();
     EXPECT_EQ(errors, std::vector<std::string>{"タイマーを取得できません"});
+}
+
+TEST_F(ApplicationTest, AnErrorThatIsNoStdExceptionIsReportedAsWellAtEveryBoundary)
+{
+    std::vector<std::string> errors;
+    Application.OnException = [&](const std::exception& error) { errors.emplace_back(error.what()); };
+    Application.CreateForm(Form, TTestForm::THooks{});
+    Form->Item->OnClick = [](TObject*) { throw 42; };
+    PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);   // form procedure
+    Application.ProcessMessages();
+    Form->Field->OnEnter = [](TObject*) { throw 42; };
+    SendMessageW(Form->Field->Handle(), WM_SETFOCUS, 0, 0);                                // control procedure
+    Form->Timer->SetOnTimer([&](TObject*) {
+        Form->Timer->SetEnabled(false);
+        throw 42;
+    });
+    Form->Timer->SetEnabled(true);
+    SendMessageW(Form->Timer->Handle(), WM_TIMER, Form->Timer->Id(), 0);                   // application procedure
+    EXPECT_EQ(errors, std::vector<std::string>(3, UnknownErrorText));
 }
 
 TEST_F(ApplicationTest, ClosingTheMainFormEndsTheMessageLoopAndTheCleanUpDestroysItWithItsComponents)

@@ -94,10 +94,12 @@ TEST_F(ControlTest, ShortcutsAreNamedAsMenusShowThem)
         std::uint16_t shortCut;
         const char* text;
     };
+    // The first three as a form definition stores them: the key code in the
+    // low byte, the modifiers above it.
     for (const Case& c : {Case{16473, "Ctrl+Y"}, Case{16459, "Ctrl+K"}, Case{16499, "Ctrl+F4"},
                           Case{ShortCut(VK_DELETE, ssShift | ssAlt), "Shift+Alt+Del"}, Case{0, ""}})
         EXPECT_EQ(ShortCutToText(c.shortCut), c.text);
-    Form->Item->ShortCut = 16473;
+    Form->Item->ShortCut = scCtrl | 'Y';
     EXPECT_EQ(Form->Item->DisplayCaption(), "&Item\tCtrl+Y");
 }
 
@@ -113,6 +115,16 @@ TEST_F(ControlTest, TheEnterEventComesOnlyWhenTheControlBecomesTheFormsFocusedCo
     Pump();
     EXPECT_EQ(entries, 0);
     EXPECT_EQ(Form->ActiveControl(), Form->Field);
+}
+
+TEST_F(ControlTest, AControlCreatedLaterLiesAboveTheEarlierOnesInTheZOrder)
+{
+    // Overlapping controls show the one above; the definition's order is the
+    // z-order, whatever order the system would give windows created later.
+    std::vector<HWND> topDown;
+    for (HWND child = GetWindow(Form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        topDown.push_back(child);
+    EXPECT_EQ(topDown, (std::vector<HWND>{Form->Label->Handle(), Form->Field->Handle()}));
 }
 
 TEST_F(ControlTest, AClickOnTheLabelReachesItsClickEvent)

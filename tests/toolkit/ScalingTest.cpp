@@ -6,24 +6,10 @@
 
 #include "RealInput.h"
 #include "TestForm.h"
+#include "WindowRects.h"
 #include "toolkit/Application.h"
 
 namespace {
-
-SIZE ClientSize(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return SIZE{rect.right, rect.bottom};
-}
-
-RECT ChildRect(HWND child)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 LONG FontHeight(HWND window)
 {
@@ -36,7 +22,7 @@ TEST(Scaling, MovingToADisplayOf144PixelsPerInchScalesEverythingByOneAndAHalf)
 {
     TTestForm* form = nullptr;
     Application.CreateForm(form, TTestForm::THooks{});
-    ASSERT_EQ(ClientSize(form->Handle()).cx, 120) << "at 96 pixels per inch nothing is scaled";
+    ASSERT_EQ(ClientRectOf(form->Handle()).right, 120) << "at 96 pixels per inch nothing is scaled";
     form->Field->Font.Height = -20;
     form->Field->FontChanged();
 
@@ -48,8 +34,7 @@ TEST(Scaling, MovingToADisplayOf144PixelsPerInchScalesEverythingByOneAndAHalf)
 
     EXPECT_EQ(form->ClientWidth(), 180);
     EXPECT_EQ(form->ClientHeight(), 60);
-    RECT outer{};
-    GetWindowRect(form->Handle(), &outer);
+    const RECT outer = ScreenRect(form->Handle());
     EXPECT_TRUE(EqualRect(&outer, &suggested));
     const RECT label = ChildRect(form->Label->Handle());
     EXPECT_EQ(label.left, 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestForm.h"
+#include "base/Exceptions.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(TimerTest, RunsOnlyWhenEnabledWithANonZeroIntervalAndAHandler)
 {
-    TTimer timer(nullptr);
+    TTimer timer(Form);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000u);
     EXPECT_FALSE(timer.Running()) << "no handler yet";
@@ -47,10 +48,17 @@ TEST_F(TimerTest, RunsOnlyWhenEnabledWithANonZeroIntervalAndAHandler)
     EXPECT_FALSE(timer.Running());
 }
 
+TEST_F(TimerTest, TicksAtTheApplicationItBelongsToAndNeedsOne)
+{
+    TTimer timer(Form);
+    EXPECT_EQ(timer.Handle(), Application.Handle()) << "found through the form's owner";
+    EXPECT_THROW(TTimer(nullptr), Exception) << "a timer that belongs to no application has nowhere to tick";
+}
+
 TEST_F(TimerTest, ATickOfAStoppedTimerIsDropped)
 {
     int ticks = 0;
-    TTimer timer(nullptr);
+    TTimer timer(Form);
     timer.SetOnTimer([&](TObject*) { ++ticks; });
     PostMessageW(timer.Handle(), WM_TIMER, timer.Id(), 0);
     Application.ProcessMessages();
@@ -68,13 +76,13 @@ TEST_F(TimerTest, ATickStillQueuedForATimerThatIsGoneReachesNothing)
     HWND target = nullptr;
     UINT_PTR id = 0;
     {
-        TTimer timer(nullptr);
+        TTimer timer(Form);
         timer.SetOnTimer([&](TObject*) { ++ticks; });
         target = timer.Handle();
         id = timer.Id();
         PostMessageW(target, WM_TIMER, id, 0);
     }
-    TTimer successor(nullptr);
+    TTimer successor(Form);
     successor.SetOnTimer([&](TObject*) { ++ticks; });
     EXPECT_NE(successor.Id(), id) << "ids are not reused";
     Application.ProcessMessages();
@@ -96,8 +104,8 @@ class TimerRace : public TimerTest, public ::testing::WithParamInterface<RaceCas
 TEST_P(TimerRace, SettingTheSameValueKeepsThePeriodAndANewValueRestartsIt)
 {
     std::string order;
-    TTimer probe(nullptr);
-    TTimer reference(nullptr);
+    TTimer probe(Form);
+    TTimer reference(Form);
     probe.SetEnabled(false);
     reference.SetEnabled(false);
     probe.SetInterval(600);

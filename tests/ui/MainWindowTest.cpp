@@ -5,33 +5,12 @@
 #include <windows.h>
 
 #include "MainFormFixture.h"
+#include "WindowRects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 
 namespace {
-
-RECT ScreenRect(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-RECT ClientRectOf(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return rect;
-}
-
-// A child's rectangle in its parent's client coordinates.
-RECT ChildRect(HWND child)
-{
-    RECT rect = ScreenRect(child);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 std::wstring ClassOf(HWND window)
 {
@@ -199,9 +178,6 @@ TEST_F(MainWindow, PopupMenuHoldsEveryItemWithItsCaptionMarkTagAndShortcut)
         EXPECT_EQ(ShortCutToText(e.item->ShortCut), e.shortCut);
         EXPECT_EQ(e.item->Tag, e.tag);
     }
-    EXPECT_EQ(f.PMY2K->ShortCut, 16473);
-    EXPECT_EQ(f.PMIsY2K->ShortCut, 16459);
-    EXPECT_EQ(f.Exit1->ShortCut, 16499);
     // Menu order differs from declaration order: the option above the line.
     const std::vector<TMenuItem*> order{f.PMY2K, f.PMDelay, f.PMIsY2K, f.N1, f.Exit1};
     EXPECT_EQ(root->Items(), order);

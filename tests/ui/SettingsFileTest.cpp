@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "WindowTest.h"
-#include "toolkit/WideText.h"
+#include "base/Handles.h"
+#include "base/WideText.h"
 
 namespace {
 
@@ -95,12 +95,11 @@ private:
     bool PathIsEmptyFolder() const
     {
         WIN32_FIND_DATAW entry;
-        const std::unique_ptr<void, decltype(&FindClose)> find(FindFirstFileW((FPath + L"\\*").c_str(), &entry),
-                                                               &FindClose);
-        if (find.get() == INVALID_HANDLE_VALUE)
+        const TFindHandle find(FindFirstFileW((FPath + L"\\*").c_str(), &entry));
+        if (!find)
             return false;
         int entries = 1;
-        while (FindNextFileW(find.get(), &entry))
+        while (FindNextFileW(find.Get(), &entry))
             ++entries;
         return entries == 2;   // "." and ".."
     }

@@ -16,7 +16,7 @@ TAppProcess::TAppProcess(const std::filesystem::path& program)
                         folder.c_str(), &startup, &info))
         throw std::runtime_error("cannot start the program, error " + std::to_string(GetLastError()));
     CloseHandle(info.hThread);
-    FProcess = TUniqueHandle(info.hProcess);
+    FProcess.Reset(info.hProcess);
     FId = info.dwProcessId;
     // Its windows are looked for by polling; an idle program has built them.
     WaitForInputIdle(FProcess.Get(), 10000);

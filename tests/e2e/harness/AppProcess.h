@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "UniqueHandle.h"
+#include "base/Handles.h"
 
 namespace vt::e2e {
 
@@ -28,7 +28,7 @@ public:
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout);
 
 private:
-    TUniqueHandle FProcess;
+    TKernelHandle FProcess;
     DWORD FId = 0;
 };
 

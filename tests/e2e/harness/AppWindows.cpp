@@ -2,7 +2,8 @@
 
 #include <thread>
 
-#include "WideText.h"
+#include "WindowRects.h"
+#include "base/WideText.h"
 
 namespace vt::e2e {
 
@@ -84,6 +85,14 @@ std::vector<HWND> Children(HWND parent, std::wstring_view className)
     return found;
 }
 
+bool LiesAbove(HWND upper, HWND lower)
+{
+    for (HWND below = GetWindow(upper, GW_HWNDNEXT); below != nullptr; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == lower)
+            return true;
+    return false;
+}
+
 std::string WindowText(HWND window)
 {
     // WM_GETTEXT is marshalled across processes; the time-out keeps a hung
@@ -107,25 +116,9 @@ std::wstring ClassName(HWND window)
     return std::wstring(name, static_cast<size_t>(length > 0 ? length : 0));
 }
 
-RECT RectInParent(HWND child)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-RECT ClientRect(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return rect;
-}
-
 POINT ScreenCentre(HWND window)
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
+    const RECT rect = ScreenRect(window);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 

@@ -27,13 +27,12 @@ HWND FindHiddenWindow(DWORD processId, std::wstring_view className);
 
 // Direct children of a window with the given class.
 std::vector<HWND> Children(HWND parent, std::wstring_view className);
+// Whether `upper` lies above its sibling `lower` in the z-order.
+bool LiesAbove(HWND upper, HWND lower);
 
 std::string WindowText(HWND window);
 std::wstring ClassName(HWND window);
 
-// A child's rectangle in its parent's client coordinates.
-RECT RectInParent(HWND child);
-RECT ClientRect(HWND window);
 // The centre of a window on the screen.
 POINT ScreenCentre(HWND window);
 

@@ -7,8 +7,8 @@
 
 #include "AppWindows.h"
 #include "HostPath.h"
-#include "UniqueHandle.h"
-#include "WideText.h"
+#include "base/Handles.h"
+#include "base/WideText.h"
 
 #ifndef VT_E2E_ARTIFACTS_DIR
 #error "VT_E2E_ARTIFACTS_DIR names the folder for screenshots"
@@ -64,8 +64,8 @@ int RunHostProgram(std::string_view program, const std::vector<std::string>& arg
     if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info))
         return -1;
-    TUniqueHandle process(info.hProcess);
-    TUniqueHandle thread(info.hThread);
+    const TKernelHandle process(info.hProcess);
+    const TKernelHandle thread(info.hThread);
 
     const std::filesystem::path markerFile = HostToWindowsPath(marker);
     std::error_code ignored;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace vt::e2e {
 

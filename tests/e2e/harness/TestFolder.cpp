@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace vt::e2e {
 

@@ -1,6 +1,7 @@
 // The program's exception family. Every error the program reports to the
 // user is one of these; the window code catches them at the message
-// boundary and shows their message in the error box.
+// boundary and shows their message in the error box. Portable: the date
+// core uses it too.
 #pragma once
 
 #include <exception>
@@ -19,6 +20,12 @@ private:
 
 // A text that is not a date or not an integer.
 class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The system has run out of something the class library asked for (a timer).
+class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };

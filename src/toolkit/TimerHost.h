@@ -1,0 +1,19 @@
+// Where timers tick: the window that receives their WM_TIMER and the table
+// that maps a tick's id back to its timer. A timer finds its host among its
+// owners; the application object is the host of every timer of a program.
+#pragma once
+
+#include <windows.h>
+
+class TTimer;
+
+class TTimerHost {
+public:
+    virtual HWND TimerWindow() const = 0;
+    // An id of its own for the timer, never handed out again.
+    virtual UINT_PTR RegisterTimer(TTimer& timer) = 0;
+    virtual void UnregisterTimer(TTimer& timer) = 0;
+
+protected:
+    ~TTimerHost() = default;
+};
