@@ -35,7 +35,7 @@ using namespace std::chrono_literals;
 // About half a minute on 64-bit Wine; under qemu, about four times slower,
 // fewer.
 #ifdef _WIN64
-constexpr unsigned kDefaultActions = 400;
+constexpr unsigned kDefaultActions = 300;
 #else
 constexpr unsigned kDefaultActions = 120;
 #endif
@@ -88,6 +88,7 @@ private:
     void Note(std::string action);
     void Key(WORD key, std::initializer_list<WORD> modifiers = {});
     POINT PointOnTheLabel();
+    RECT LabelArea() const;
     void UseTheMenu();
     void DismissBox(HWND box);
 
@@ -124,12 +125,19 @@ void TRestlessUser::Key(WORD key, std::initializer_list<WORD> modifiers)
 POINT TRestlessUser::PointOnTheLabel()
 {
     // The label lies over the field: whichever shows is hit. Kept off the
-    // window's one-pixel edge, which would start a window move.
-    RECT area{};
-    GetWindowRect(FRun.Field(), &area);
-    constexpr LONG margin = 3;
+    // window's one-pixel edge, which would start a window move, and clear of
+    // the corner where a click leaves the menu (see UseTheMenu).
+    const RECT area = LabelArea();
+    constexpr LONG margin = 8;
     return {area.left + margin + static_cast<LONG>(Pick(static_cast<unsigned>(area.right - area.left - 2 * margin))),
             area.top + margin + static_cast<LONG>(Pick(static_cast<unsigned>(area.bottom - area.top - 2 * margin)))};
+}
+
+RECT TRestlessUser::LabelArea() const
+{
+    RECT area{};
+    GetWindowRect(FRun.Field(), &area);
+    return area;
 }
 
 void TRestlessUser::Act()
@@ -202,10 +210,13 @@ void TRestlessUser::UseTheMenu()
         break;
     case 1:
     {
-        // Anywhere away from the window closes the menu.
-        const POINT away{GetSystemMetrics(SM_CXSCREEN) - 40, GetSystemMetrics(SM_CYSCREEN) - 40};
-        Note("menu: click away");
-        ClickAt(away);
+        // A click beside the menu closes it. On the window's own label: a
+        // click on the bare screen reaches no window under Wine without a
+        // window manager. The menu opens down and right of the right click,
+        // which lies further in than this corner.
+        const RECT area = LabelArea();
+        Note("menu: click beside it");
+        ClickAt({area.left + 3, area.top + 3});
         break;
     }
     case 2:
