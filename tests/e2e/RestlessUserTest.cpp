@@ -32,13 +32,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// About half a minute on 64-bit Wine; under qemu, about four times slower,
-// fewer.
-#ifdef _WIN64
+// About half a minute, on 64-bit Wine and through qemu alike: the pauses
+// between the inputs take most of it.
 constexpr unsigned kDefaultActions = 300;
-#else
-constexpr unsigned kDefaultActions = 120;
-#endif
 
 std::optional<std::uint32_t> NumberFromEnvironment(const wchar_t* name)
 {
