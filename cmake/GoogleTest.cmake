@@ -4,11 +4,12 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${VT_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# vt_add_gtest(name SOURCES a.cpp ... LIBS lib ... [NO_MAIN])
+# vt_add_gtest(name SOURCES a.cpp ... LIBS lib ... [NO_MAIN] [NO_TEST])
 # One executable, registered with ctest as a single test: under Wine every
-# test process costs a start, so cases are not listed one by one.
+# test process costs a start, so cases are not listed one by one. NO_TEST
+# leaves the registration to the caller (a driver that needs a faked clock).
 function(vt_add_gtest name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NO_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   vt_warnings(${name})
   if(ARG_NO_MAIN)
@@ -16,5 +17,7 @@ function(vt_add_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest gtest_main)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_NO_TEST)
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
 endfunction()

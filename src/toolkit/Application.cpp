@@ -15,6 +15,18 @@ namespace {
 constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
 constexpr int TitleLimit = 255;
 
+// Forgets the open box when it closes, whichever way ShowException leaves.
+class TErrorBoxClosed {
+public:
+    explicit TErrorBoxClosed(std::optional<std::string>& message) : FMessage(message) {}
+    ~TErrorBoxClosed() { FMessage.reset(); }
+    TErrorBoxClosed(const TErrorBoxClosed&) = delete;
+    TErrorBoxClosed& operator=(const TErrorBoxClosed&) = delete;
+
+private:
+    std::optional<std::string>& FMessage;
+};
+
 BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
 {
     if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner))
@@ -141,21 +153,31 @@ bool TApplication::IsShortCutMessage(const MSG& message)
     });
 }
 
-void TApplication::HandleException(const std::exception& error)
+bool TApplication::HandleException(const std::exception& error)
 {
     if (HWND capture = GetCapture())
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    if (OnException)
+    if (OnException) {
         OnException(error);
-    else
-        ShowException(error);
+        return true;
+    }
+    // A box inside a box, inside a box, each opened by the next tick, would
+    // pile up without bound; the user sees the open one and nothing more.
+    if (FErrorBoxMessage)
+        return *FErrorBoxMessage == error.what();
+    ShowException(error);
+    return true;
 }
 
 void TApplication::ShowException(const std::exception& error)
 {
+    if (FErrorBoxMessage)
+        return;
     std::string caption = Title();
     if (caption.size() > TitleLimit)
         caption = Narrow(Widen(caption).substr(0, TitleLimit));
+    FErrorBoxMessage = error.what();
+    TErrorBoxClosed closed(FErrorBoxMessage);
     ShowErrorBox(Handle(), ErrorBoxText(error.what()), caption);
 }
 

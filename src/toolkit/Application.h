@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,8 +56,13 @@ public:
     void ProcessMessages();
 
     // An error that left an event handler: mouse capture released, then the
-    // error box (or OnException, where one is installed).
-    void HandleException(const std::exception& error);
+    // error box (or OnException, where one is installed). At most one error
+    // box stands at a time: an error raised while one is open (a timer
+    // ticking inside the box's message loop) is not shown on top of it.
+    // Returns whether the user has been told: the error was shown or handed
+    // to OnException, or the open box already shows the same message.
+    bool HandleException(const std::exception& error) override;
+    // The error box itself; nothing if one is open already.
     void ShowException(const std::exception& error);
     std::function<void(const std::exception&)> OnException;
 
@@ -94,6 +100,7 @@ private:
     UINT_PTR FLastTimerId = 0;
     bool FTerminated = false;
     bool FShutdownPending = false;
+    std::optional<std::string> FErrorBoxMessage;   // of the box open right now
 };
 
 // The one application object of the program.

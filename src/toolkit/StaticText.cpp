@@ -1,7 +1,7 @@
 #include "StaticText.h"
 
 #include "TextFit.h"
-#include "WideText.h"
+#include "base/WideText.h"
 
 namespace {
 

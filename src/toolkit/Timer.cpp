@@ -1,5 +1,6 @@
 #include "Timer.h"
 
+#include "ErrorBoundary.h"
 #include "TimerHost.h"
 #include "base/Exceptions.h"
 
@@ -73,6 +74,28 @@ void TTimer::UpdateTimer()
 void TTimer::Tick()
 {
     // A tick still queued when the timer was stopped is dropped.
-    if (FRunning && FOnTimer)
+    if (!FRunning || !FOnTimer)
+        return;
+    try {
         FOnTimer(this);
+    } catch (const std::exception& error) {
+        ReportFailure(error);
+        return;
+    } catch (...) {
+        ReportFailure(Exception(UnknownErrorText));
+        return;
+    }
+    FReportedFailure.reset();
+}
+
+void TTimer::ReportFailure(const std::exception& error)
+{
+    const std::string message = error.what();
+    if (FReportedFailure == message)
+        return;
+    // Marked before the box opens: the ticks inside its message loop fail
+    // the same way and are part of the same run.
+    FReportedFailure = message;
+    if (!FHost.HandleException(error))
+        FReportedFailure.reset();   // not shown: a box with another message stood
 }

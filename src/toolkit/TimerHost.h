@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <exception>
+
 class TTimer;
 
 class TTimerHost {
@@ -13,6 +15,9 @@ public:
     // An id of its own for the timer, never handed out again.
     virtual UINT_PTR RegisterTimer(TTimer& timer) = 0;
     virtual void UnregisterTimer(TTimer& timer) = 0;
+    // An error that left a timer's handler, for the error display; whether
+    // the user has been told.
+    virtual bool HandleException(const std::exception& error) = 0;
 
 protected:
     ~TTimerHost() = default;

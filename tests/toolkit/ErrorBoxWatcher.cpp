@@ -4,22 +4,14 @@
 
 namespace {
 
-struct TSearch {
-    DWORD Process;
-    HWND Found = nullptr;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM search)
+BOOL CALLBACK CollectBox(HWND window, LPARAM found)
 {
-    auto* s = reinterpret_cast<TSearch*>(search);
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == s->Process && IsWindowVisible(window) && std::wstring(name) == L"#32770") {
-        s->Found = window;
-        return FALSE;
-    }
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring(name) == L"#32770")
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
     return TRUE;
 }
 
@@ -44,6 +36,25 @@ BOOL CALLBACK ReadChild(HWND child, LPARAM seen)
 
 } // namespace
 
+std::vector<HWND> VisibleErrorBoxes()
+{
+    std::vector<HWND> found;
+    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TSeenBox ReadErrorBox(HWND box)
+{
+    TSeenBox seen;
+    seen.Seen = true;
+    wchar_t caption[512] = {};
+    GetWindowTextW(box, caption, 512);
+    seen.Caption = caption;
+    seen.Owner = GetWindow(box, GW_OWNER);
+    EnumChildWindows(box, ReadChild, reinterpret_cast<LPARAM>(&seen));
+    return seen;
+}
+
 TErrorBoxWatcher::TErrorBoxWatcher(HWND watched) : FWatched(watched), FThread([this] { Watch(); }) {}
 
 TErrorBoxWatcher::~TErrorBoxWatcher()
@@ -64,18 +75,12 @@ void TErrorBoxWatcher::Watch()
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!FStop && std::chrono::steady_clock::now() < giveUp) {
-        TSearch search{GetCurrentProcessId()};
-        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-        if (search.Found) {
-            HWND box = search.Found;
+        const std::vector<HWND> boxes = VisibleErrorBoxes();
+        if (!boxes.empty()) {
+            HWND box = boxes.front();
             Sleep(100);   // let the box finish laying itself out
-            FSeen.Seen = true;
-            wchar_t caption[512] = {};
-            GetWindowTextW(box, caption, 512);
-            FSeen.Caption = caption;
-            FSeen.Owner = GetWindow(box, GW_OWNER);
+            FSeen = ReadErrorBox(box);
             FSeen.WatchedWindowEnabled = FWatched && IsWindowEnabled(FWatched);
-            EnumChildWindows(box, ReadChild, reinterpret_cast<LPARAM>(&FSeen));
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             return;
         }

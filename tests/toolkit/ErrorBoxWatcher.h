@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct TSeenBox {
     bool Seen = false;
@@ -16,6 +17,12 @@ struct TSeenBox {
     bool HasIcon = false;
     bool WatchedWindowEnabled = true;   // the window named at the start, while the box was open
 };
+
+// The error boxes of this process that are on the screen now, in z-order
+// (the one on top first).
+std::vector<HWND> VisibleErrorBoxes();
+// What a box shows: caption, text, owner and icon.
+TSeenBox ReadErrorBox(HWND box);
 
 class TErrorBoxWatcher {
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "WindowTest.h"
 #include "toolkit/Application.h"
@@ -53,4 +54,38 @@ TEST_F(CountdownInTheWindow, ATickReplacesAResultAndCountsBehindTheHiddenLabel)
     EXPECT_EQ(Form().StaticText1->Text(), "It's tomorrow");
     EXPECT_EQ(Form().Caption(), "Y2K");
     EXPECT_EQ(Application.Title(), "It's tomorrow");
+}
+
+// A clock that the calendar cannot hold fails the count at creation and at
+// every tick after. Each run of failing ticks is reported once, so that the
+// program is not buried under one error box a second.
+TEST_F(CountdownInTheWindow, AClockTheCalendarCannotHoldIsReportedOncePerRunOfFailingTicks)
+{
+    const std::string failure = "日付に変換できない値が渡されました";
+    struct Step {
+        TLocalDate Today;
+        size_t Reported;   // errors reported so far
+        const char* Label;
+    };
+    const Step steps[] = {
+        {{10000, 1, 1}, 2, nullptr},            // the timer's first failure is its own
+        {{10000, 1, 1}, 2, nullptr},            // the same again: not reported
+        {{10000, 1, 2}, 2, nullptr},
+        {{1999, 12, 31}, 2, "It's tomorrow"},   // a tick without error ends the run
+        {{10000, 1, 1}, 3, "It's tomorrow"},    // and the next failure is reported
+        {{10000, 1, 1}, 3, "It's tomorrow"},
+    };
+    Clock.Set({10000, 1, 1});
+    StartWindow();
+    EXPECT_EQ(Errors, std::vector<std::string>{failure}) << "the first count, at creation";
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("tick " + std::to_string(i + 1));
+        Clock.Set(steps[i].Today);
+        TickCountdown();
+        EXPECT_EQ(Errors, std::vector<std::string>(steps[i].Reported, failure));
+        if (steps[i].Label) {
+            EXPECT_EQ(Form().StaticText1->Text(), steps[i].Label) << "a failed tick leaves the label as it was";
+        }
+        EXPECT_TRUE(Form().Y2KTimer->Running()) << "the countdown goes on";
+    }
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "WindowTest.h"
-#include "toolkit/WideText.h"
+#include "base/WideText.h"
 #include "toolkit/WindowText.h"
 
 namespace {

@@ -10,14 +10,15 @@ namespace vt::e2e {
 
 namespace {
 
-const std::filesystem::path& WithSettings(const TTestFolder& folder, const std::vector<std::string>& lines)
+std::shared_ptr<const TTestFolder> WithSettings(std::shared_ptr<const TTestFolder> folder,
+                                                const std::vector<std::string>& lines)
 {
     if (!lines.empty()) {
-        std::ofstream file(folder.SettingsFile(), std::ios::binary);
+        std::ofstream file(folder->SettingsFile(), std::ios::binary);
         for (const auto& line : lines)
             file << line << "\r\n";
     }
-    return folder.Program();
+    return folder;
 }
 
 HWND Only(const std::vector<HWND>& windows, const char* what)
@@ -30,15 +31,31 @@ HWND Only(const std::vector<HWND>& windows, const char* what)
 }  // namespace
 
 TProgramRun::TProgramRun(std::string_view testName, const std::filesystem::path& program,
-                         const std::vector<std::string>& settingsLines)
-    : FName(testName), FFolder(testName, program), FProcess(WithSettings(FFolder, settingsLines))
+                         const std::vector<std::string>& settingsLines, TAwait await)
+    : FName(testName),
+      FFolder(WithSettings(std::make_shared<const TTestFolder>(testName, program), settingsLines)),
+      FProcess(FFolder->Program())
 {
-    FForm = WaitForWindow(FProcess.Id(), L"TFTarvin");
-    if (FForm == nullptr)
+    if (await == TAwait::MainWindow && !WaitForMainWindow())
         throw std::runtime_error("the main window did not appear");
+}
+
+TProgramRun::TProgramRun(TBesideOf beside)
+    : FName(beside.First.FName + "-second"), FFolder(beside.First.FFolder), FProcess(FFolder->Program())
+{
+    if (!WaitForMainWindow())
+        throw std::runtime_error("the second copy's main window did not appear");
+}
+
+bool TProgramRun::WaitForMainWindow(std::chrono::milliseconds timeout)
+{
+    FForm = WaitForWindow(FProcess.Id(), L"TFTarvin", timeout);
+    if (FForm == nullptr)
+        return false;
     FApplication = FindHiddenWindow(FProcess.Id(), L"TApplication");
     FField = Only(Children(FForm, L"Edit"), "EDIT child");
     FLabel = Only(Children(FForm, L"Static"), "STATIC child");
+    return true;
 }
 
 std::string TProgramRun::Caption() const { return WindowText(FForm); }
@@ -67,6 +84,28 @@ bool TProgramRun::InMoveLoop() const
 HWND TProgramRun::PopupMenu() const { return WaitForWindow(FProcess.Id(), L"#32768", std::chrono::seconds(0)); }
 HWND TProgramRun::MessageBox() const { return WaitForWindow(FProcess.Id(), L"#32770", std::chrono::seconds(0)); }
 
+size_t TProgramRun::MessageBoxCount() const
+{
+    size_t count = 0;
+    for (HWND box : TopLevelWindows(FProcess.Id(), L"#32770"))
+        count += IsWindowVisible(box) ? 1 : 0;
+    return count;
+}
+
+void TProgramRun::Settle() const
+{
+    // A message sent from another thread is handled whenever the program's
+    // thread looks for messages, before the input queued: the first round
+    // trip ends before the key is handled, the later ones after it and after
+    // the character that the key posted.
+    constexpr int RoundTrips = 3;
+    HWND target = FApplication != nullptr ? FApplication : FForm;
+    for (int i = 0; i < RoundTrips; ++i) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
+}
+
 size_t TProgramRun::VisibleMenuCount() const
 {
     size_t count = 0;
@@ -79,12 +118,12 @@ void TProgramRun::Snapshot(std::string_view step) const { Screenshot(FName + "-"
 
 std::optional<DWORD> TProgramRun::WaitForExit(std::chrono::milliseconds timeout) { return FProcess.WaitForExit(timeout); }
 
-bool TProgramRun::SettingsFileExists() const { return std::filesystem::exists(FFolder.SettingsFile()); }
+bool TProgramRun::SettingsFileExists() const { return std::filesystem::exists(FFolder->SettingsFile()); }
 
 std::vector<std::string> TProgramRun::SettingsLines() const
 {
     std::vector<std::string> lines;
-    std::ifstream file(FFolder.SettingsFile(), std::ios::binary);
+    std::ifstream file(FFolder->SettingsFile(), std::ios::binary);
     for (std::string line; std::getline(file, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

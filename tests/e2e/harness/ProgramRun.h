@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 
 namespace vt::e2e {
 
+// What a start waits for: the main window, or nothing, for a start that puts
+// up an error box before its window shows.
+enum class TAwait { MainWindow, Nothing };
+
 class TProgramRun
 {
 public:
@@ -22,7 +27,18 @@ public:
     // if any, as its settings file), starts it and waits for its window.
     // Throws if the window does not appear.
     TProgramRun(std::string_view testName, const std::filesystem::path& program,
-                const std::vector<std::string>& settingsLines = {});
+                const std::vector<std::string>& settingsLines = {}, TAwait await = TAwait::MainWindow);
+    // A second copy at once, started from the same folder as `first`: the
+    // same program file and the same settings file.
+    struct TBesideOf
+    {
+        const TProgramRun& First;
+    };
+    explicit TProgramRun(TBesideOf beside);
+
+    // After a start that did not wait: waits for the main window and finds
+    // its controls; false if it does not appear.
+    bool WaitForMainWindow(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
     HWND Form() const { return FForm; }                // class TFTarvin
     HWND Application() const { return FApplication; }  // class TApplication, hidden
@@ -42,6 +58,12 @@ public:
     // A visible popup menu (class #32768) or message box (#32770) of the program.
     HWND PopupMenu() const;
     HWND MessageBox() const;
+    // The message boxes of the program on the screen now.
+    size_t MessageBoxCount() const;
+    // Lets the program handle what it has been sent: returns once its thread
+    // has come back for messages a few times (inside any box or menu that the
+    // input opened), so that a box that the input brings up is there.
+    void Settle() const;
     // Open menus: 1 with the popup menu, 2 with its submenu as well.
     size_t VisibleMenuCount() const;
 
@@ -52,13 +74,13 @@ public:
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     bool SettingsFileExists() const;
     // Where the program keeps its settings: beside its copy.
-    std::filesystem::path SettingsFile() const { return FFolder.SettingsFile(); }
+    std::filesystem::path SettingsFile() const { return FFolder->SettingsFile(); }
     // The settings file's lines, blank lines left out.
     std::vector<std::string> SettingsLines() const;
 
 private:
     std::string FName;
-    TTestFolder FFolder;
+    std::shared_ptr<const TTestFolder> FFolder;
     TAppProcess FProcess;
     HWND FForm = nullptr;
     HWND FApplication = nullptr;
