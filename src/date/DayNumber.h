@@ -33,6 +33,11 @@ constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) noexce
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
+constexpr std::int32_t DaysInYear(std::int32_t year) noexcept
+{
+    return IsLeapYear(year) ? 366 : 365;
+}
+
 constexpr bool IsValidDate(std::int32_t year, std::int32_t month, std::int32_t day) noexcept
 {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
