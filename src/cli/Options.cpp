@@ -105,7 +105,7 @@ Options:
                   vtdate --year 2024 99001               -> 2099/01/01
   --no-y2k      two-digit years 00-50 take the current year's century
                 instead of 2000-2050 ("00-50 is Y2K" off)
-                  vtdate --year 1999 --no-y2k 00001      -> 1900/01/01
+                  vtdate --no-y2k --year 1999 00001      -> 1900/01/01
   --iso         ISO 8601 results: YYYY-MM-DD, and YYYY-DDD for days of the year
                   vtdate --iso 19991231                  -> 1999-365
   --strict      refuse day 000 and days past the end of the year
