@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "date/Utf8.h"
+
 namespace {
 
 bool IsBlank(char c) noexcept
@@ -45,7 +47,16 @@ TEntryOutcome::TEntryOutcome(std::string_view entry, const TConversionOptions& o
 std::string TEntryOutcome::Message() const
 {
     if (FDigitsOnly) return FConversion.Message();
-    std::string named(FEntry.substr(0, NamedEntryLimit));
-    if (FEntry.size() > NamedEntryLimit) named += "...";
-    return "'" + named + "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)";
+    std::string message = "'";
+    if (FEntry.size() <= NamedEntryLimit) {
+        message += FEntry;
+    } else {
+        // Cut between two UTF-8 characters.
+        std::size_t end = NamedEntryLimit;
+        while (end > 0 && IsContinuationByte(FEntry[end])) --end;
+        message += FEntry.substr(0, end);
+        message += "...";
+    }
+    message += "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)";
+    return message;
 }

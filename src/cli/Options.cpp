@@ -22,7 +22,12 @@ std::optional<int> YearOf(std::string_view text) noexcept
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 constexpr std::string_view YearOption = "--year";

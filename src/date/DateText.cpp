@@ -126,8 +126,8 @@ char LowerAscii(char c) noexcept
 
 }  // namespace
 
-bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSettings& settings,
-                      std::int32_t& dayNumber) noexcept
+bool TryReadCalendarDate(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                         daynumber::TCalendarDate& date) noexcept
 {
     TDateTextReader reader(text, settings.DateSeparator);
     TDateNumber first, second, third;
@@ -156,7 +156,16 @@ bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSe
         !reader.AtEnd()) {
         return false;
     }
-    dayNumber = daynumber::DayNumberOf(static_cast<std::int32_t>(fullYear), month.Value, day.Value);
+    date = {static_cast<std::int32_t>(fullYear), month.Value, day.Value};
+    return true;
+}
+
+bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                      std::int32_t& dayNumber) noexcept
+{
+    daynumber::TCalendarDate date;
+    if (!TryReadCalendarDate(text, currentYear, settings, date)) return false;
+    dayNumber = daynumber::DayNumberOf(date.Year, date.Month, date.Day);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Clock.h"
+#include "DayNumber.h"
 
 // Days since 1899/12/30; the fraction is the time of day. In this program
 // every value is a whole day.
@@ -44,6 +45,9 @@ TDateTime ReadDateText(std::string_view text, int currentYear,
 // themselves: false where ReadDateText throws, else the date's day number.
 bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSettings& settings,
                       std::int32_t& dayNumber) noexcept;
+// The same, giving the date that the text names (its year in 1..9999).
+bool TryReadCalendarDate(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                         daynumber::TCalendarDate& date) noexcept;
 
 // Writes a date by a format of y, m, d runs and "/" (the settings' separator).
 std::string FormatDateText(std::string_view format, TDateTime value,

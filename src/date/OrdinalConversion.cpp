@@ -29,12 +29,39 @@ const TShortDateSettings& YearFirstSettings()
     return settings;
 }
 
-// Characters first..first+count-1 (counted from 1) of the entry, cut short
-// where the entry ends, so that no entry length can read past it.
-std::string_view Group(std::string_view entry, std::size_t first, std::size_t count) noexcept
-{
-    return CharacterGroup(entry, first, count);
-}
+// The entry's characters: an entry of ASCII alone, as every typed one is,
+// is cut by bytes; any other by its UTF-8 characters.
+class TEntryText {
+public:
+    explicit TEntryText(std::string_view entry) noexcept
+        : FEntry(entry), FAscii(IsAscii(entry)), FLength(FAscii ? entry.size() : CharacterCount(entry))
+    {
+    }
+
+    std::size_t Length() const noexcept { return FLength; }
+
+    // Characters first..first+count-1 (counted from 1), cut short where the
+    // entry ends, so that no entry length can read past it.
+    std::string_view Group(std::size_t first, std::size_t count) const noexcept
+    {
+        if (!FAscii) return CharacterGroup(FEntry, first, count);
+        if (first > FEntry.size()) return {};
+        return FEntry.substr(first - 1, count);
+    }
+
+private:
+    static bool IsAscii(std::string_view text) noexcept
+    {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        }
+        return true;
+    }
+
+    std::string_view FEntry;
+    bool FAscii;
+    std::size_t FLength;
+};
 
 // With the Y2K mark, two-digit years 00..50 are 2000..2050; other years
 // are left to the date reading, which puts one or two digits in the current
@@ -85,7 +112,7 @@ std::string TConversion::TextOrThrow() const
 
 TEntryForm EntryFormOf(std::string_view entry) noexcept
 {
-    switch (CharacterCount(entry)) {
+    switch (TEntryText(entry).Length()) {
     case 5: case 7: return TEntryForm::OrdinalDate;
     case 6: case 8: return TEntryForm::CalendarDate;
     default: return TEntryForm::None;
@@ -96,12 +123,13 @@ TConversion ConvertOrdinalDate(std::string_view entry, const TConversionOptions&
 {
     // The year group is read before the day group, so a bad year is the one
     // named when both are bad.
-    const bool twoDigitYear = CharacterCount(entry) == 5;
-    const std::string_view yearGroup = twoDigitYear ? Group(entry, 1, 2) : Group(entry, 1, 4);
+    const TEntryText text(entry);
+    const bool twoDigitYear = text.Length() == 5;
+    const std::string_view yearGroup = twoDigitYear ? text.Group(1, 2) : text.Group(1, 4);
     std::int32_t year = 0;
     if (!TryReadIntegerText(yearGroup, year)) return TConversion::Failure(TConversionError::NotAnInteger, yearGroup);
     if (twoDigitYear) year = TwoDigitYear(year, options.TwoDigitYearIsY2K);
-    const std::string_view dayGroup = twoDigitYear ? Group(entry, 3, 3) : Group(entry, 5, 3);
+    const std::string_view dayGroup = twoDigitYear ? text.Group(3, 3) : text.Group(5, 3);
     std::int32_t dayOfYear = 0;
     if (!TryReadIntegerText(dayGroup, dayOfYear)) return TConversion::Failure(TConversionError::NotAnInteger, dayGroup);
 
@@ -110,19 +138,19 @@ TConversion ConvertOrdinalDate(std::string_view entry, const TConversionOptions&
     TBuiltText january;
     january.AppendPadded(year, 1);
     january += "/1/1";
-    std::int32_t januaryDay = 0;
-    if (!TryReadDayNumber(january.View(), options.CurrentYear, YearFirstSettings(), januaryDay)) {
+    daynumber::TCalendarDate read;
+    if (!TryReadCalendarDate(january.View(), options.CurrentYear, YearFirstSettings(), read)) {
         return TConversion::Failure(TConversionError::NotADate, january.View());
     }
-    if (options.Strict &&
-        (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(daynumber::CalendarDateOf(januaryDay).Year))) {
+    if (options.Strict && (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(read.Year))) {
         return TConversion::Failure(TConversionError::NotADate, entry);
     }
 
     // The day group has at most three characters, so dayOfYear lies in
     // -99..999 and the day number stays far inside 32 bits. Day numbers of 0
     // or less have no date and are written with zeros.
-    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(januaryDay + dayOfYear - 1);
+    const daynumber::TCalendarDate date =
+        daynumber::CalendarDateOf(daynumber::DayNumberOf(read.Year, 1, 1) + dayOfYear - 1);
     const char separator[] = {SeparatorOf(options.Style), '\0'};
     TResultText result;
     result.AppendPadded(date.Year, 4);
@@ -135,43 +163,40 @@ TConversion ConvertOrdinalDate(std::string_view entry, const TConversionOptions&
 
 TConversion ConvertCalendarDate(std::string_view entry, const TConversionOptions& options) noexcept
 {
+    const TEntryText text(entry);
     TBuiltText date;
-    TBuiltText january;
-    if (CharacterCount(entry) == 6) {
-        const std::string_view yearGroup = Group(entry, 1, 2);
+    if (text.Length() == 6) {
+        const std::string_view yearGroup = text.Group(1, 2);
         std::int32_t year = 0;
         if (!TryReadIntegerText(yearGroup, year)) return TConversion::Failure(TConversionError::NotAnInteger, yearGroup);
-        const TDecimalText yearText(TwoDigitYear(year, options.TwoDigitYearIsY2K));
-        date += yearText.View();
+        date.AppendPadded(TwoDigitYear(year, options.TwoDigitYearIsY2K), 1);
         date += "/";
-        date += Group(entry, 3, 2);
+        date += text.Group(3, 2);
         date += "/";
-        date += Group(entry, 5, 2);
-        january += yearText.View();
+        date += text.Group(5, 2);
     } else {
         // The four typed year characters as they stand: 0099 is the year 99.
-        date += Group(entry, 1, 4);
+        date += text.Group(1, 4);
         date += "/";
-        date += Group(entry, 5, 2);
+        date += text.Group(5, 2);
         date += "/";
-        date += Group(entry, 7, 2);
-        january += Group(entry, 1, 4);
+        date += text.Group(7, 2);
     }
-    january += "/1/1";
 
-    std::int32_t dateDay = 0;
-    std::int32_t januaryDay = 0;
-    if (!TryReadDayNumber(date.View(), options.CurrentYear, YearFirstSettings(), dateDay)) {
+    // The day of the year is the date's day number less that of January 1
+    // of its year, read from the same year characters followed by "/1/1".
+    // Sharing the year, that text is accepted whenever the date text is, so
+    // its day number follows from the year the date text was read as.
+    daynumber::TCalendarDate read;
+    if (!TryReadCalendarDate(date.View(), options.CurrentYear, YearFirstSettings(), read)) {
         return TConversion::Failure(TConversionError::NotADate, date.View());
     }
-    if (!TryReadDayNumber(january.View(), options.CurrentYear, YearFirstSettings(), januaryDay)) {
-        return TConversion::Failure(TConversionError::NotADate, january.View());
-    }
-    const std::int32_t dayOfYear = dateDay - januaryDay + 1;
+    const std::int32_t dayOfYear = daynumber::DayNumberOf(read.Year, read.Month, read.Day) -
+                                   daynumber::DayNumberOf(read.Year, 1, 1) + 1;
 
     TResultText result;
     if (options.Style == TResultStyle::Iso) {
-        result.AppendPadded(daynumber::CalendarDateOf(januaryDay).Year, 4);
+        result.AppendPadded(read.Year, 4);
         result += "-";
         result.AppendPadded(dayOfYear, 3);
     } else {

@@ -2,9 +2,11 @@
 // their date texts and results in it without touching the heap.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "DecimalText.h"
@@ -15,9 +17,9 @@ public:
     // What does not fit is dropped: every text built here is far shorter.
     TShortText& operator+=(std::string_view part) noexcept
     {
-        for (const char c : part) {
-            if (FSize < FChars.size()) FChars[FSize++] = c;
-        }
+        const std::size_t count = std::min(part.size(), FChars.size() - FSize);
+        std::memcpy(FChars.data() + FSize, part.data(), count);
+        FSize += count;
         return *this;
     }
 
