@@ -18,6 +18,7 @@ public:
     TShortText& operator+=(std::string_view part) noexcept
     {
         const std::size_t count = std::min(part.size(), FChars.size() - FSize);
+        if (count == 0) return *this;  // an empty view may have no data at all
         std::memcpy(FChars.data() + FSize, part.data(), count);
         FSize += count;
         return *this;
