@@ -5,9 +5,9 @@
 #
 #   bash bench/cli/bench-vtdate.sh [LINES]     (default 1000000)
 #
-# Builds the release vtdate in build/release when it is missing. Each tool
-# runs RUNS times (default 3; GNU date and Python once) and its best time
-# counts.
+# Builds the release vtdate in build/release when it is missing. vtdate and
+# cat run RUNS times (default 3), GNU date and Python once; the best wall
+# and CPU times count.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -26,49 +26,55 @@ fi
 input=$work/dates-$lines.txt
 [[ -s $input ]] || python3 "$oracle" generate "$lines" 1999 >"$input"
 
-# best_of N COMMAND...: the shortest wall time of N runs, in seconds.
-best_of() {
-  local n=$1 best="" t
+# measure N COMMAND...: "wall cpu", the shortest wall time and the shortest
+# CPU time (user + system) of N runs, in seconds. On a shared machine the
+# CPU time is the steadier figure: wall time includes waiting for a core.
+measure() {
+  local n=$1 wall="" cpu="" w c
   shift
   for ((i = 0; i < n; i++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    t=$(( end - start ))
-    if [[ -z $best || $t -lt $best ]]; then best=$t; fi
+    /usr/bin/time -f "%e %U %S" -o "$work/time.txt" "$@"
+    read -r w u s <"$work/time.txt"
+    c=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')
+    if [[ -z $wall ]] || awk -v a="$w" -v b="$wall" 'BEGIN { exit !(a < b) }'; then wall=$w; fi
+    if [[ -z $cpu ]] || awk -v a="$c" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$c; fi
   done
-  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+  echo "$wall $cpu"
 }
 
 run_vtdate() { "$vtdate" <"$input" >"$work/vtdate.out"; }
 run_cat() { cat <"$input" >"$work/cat.out"; }
 run_date() { date -f "$input" +%j >"$work/date.out"; }
 run_python() { python3 "$oracle" convert <"$input" >"$work/python.out"; }
+export -f run_vtdate run_cat run_date run_python
+export vtdate input work oracle
 
-t_vtdate=$(best_of "$runs" run_vtdate)
-t_cat=$(best_of "$runs" run_cat)
-t_date=$(best_of 1 run_date)
-t_python=$(best_of 1 run_python)
+read -r w_vtdate c_vtdate < <(measure "$runs" bash -c run_vtdate)
+read -r w_cat c_cat < <(measure "$runs" bash -c run_cat)
+read -r w_date c_date < <(measure 1 bash -c run_date)
+read -r w_python c_python < <(measure 1 bash -c run_python)
 
 # GNU date writes %j with leading zeros; the rest must match byte for byte.
 if cmp -s "$work/vtdate.out" "$work/python.out"; then same_python=identical; else same_python=DIFFERS; fi
 if sed 's/^0*//' "$work/date.out" | cmp -s - "$work/vtdate.out"; then same_date="identical (leading zeros removed)"; else same_date=DIFFERS; fi
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
-rate() { awk -v n="$lines" -v t="$1" 'BEGIN { printf "%.1f", n / t / 1e6 }'; }
+# ratio A B: A / B, with a floor of 0.01 s under B (the resolution of time).
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b < 0.01) b = 0.01; printf "%.1f", a / b }'; }
 
-echo "vtdate filter, $lines YYYYMMDD lines ($(du -h "$input" | cut -f1)), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
-printf '%-32s %10s %14s %18s %s\n' tool seconds "Mlines/s" "time / vtdate" output
-printf '%-32s %10s %14s %18s %s\n' "vtdate (release)" "$t_vtdate" "$(rate "$t_vtdate")" 1.0 "-"
-printf '%-32s %10s %14s %18s %s\n' "cat (same bytes in and out)" "$t_cat" "$(rate "$t_cat")" "$(ratio "$t_cat" "$t_vtdate")" "-"
-printf '%-32s %10s %14s %18s %s\n' "GNU date -f FILE +%j" "$t_date" "$(rate "$t_date")" "$(ratio "$t_date" "$t_vtdate")" "$same_date"
-printf '%-32s %10s %14s %18s %s\n' "Python datetime loop (oracle)" "$t_python" "$(rate "$t_python")" "$(ratio "$t_python" "$t_vtdate")" "$same_python"
+echo "vtdate filter, $lines YYYYMMDD lines ($(du -h "$input" | cut -f1)), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "best of $runs runs for vtdate and cat, one run for GNU date and Python; times in seconds"
+row() { printf '%-30s %7s %7s %12s %12s  %s\n' "$@"; }
+row tool wall cpu "wall/vtdate" "cpu/vtdate" output
+row "vtdate (release)" "$w_vtdate" "$c_vtdate" 1.0 1.0 "-"
+row "cat (same bytes in and out)" "$w_cat" "$c_cat" "$(ratio "$w_cat" "$w_vtdate")" "$(ratio "$c_cat" "$c_vtdate")" "-"
+row "GNU date -f FILE +%j" "$w_date" "$c_date" "$(ratio "$w_date" "$w_vtdate")" "$(ratio "$c_date" "$c_vtdate")" "$same_date"
+row "Python datetime (oracle)" "$w_python" "$c_python" "$(ratio "$w_python" "$w_vtdate")" "$(ratio "$c_python" "$c_vtdate")" "$same_python"
 
-speedup=$(ratio "$t_date" "$t_vtdate")
-held=$(awk -v s="$speedup" 'BEGIN { print (s >= 30) ? "held" : "MISSED" }')
+wall_speedup=$(ratio "$w_date" "$w_vtdate")
+cpu_speedup=$(ratio "$c_date" "$c_vtdate")
+held=$(awk -v s="$wall_speedup" 'BEGIN { print (s >= 30) ? "held" : "MISSED" }')
 echo
-echo "verdict: vtdate is ${speedup}x as fast as GNU date (target >= 30x): $held;" \
-  "output against the Python oracle: $same_python;" \
-  "vtdate takes $(ratio "$t_vtdate" "$t_cat")x the time of cat"
+echo "verdict: vtdate is ${wall_speedup}x as fast as GNU date in wall time (target >= 30x): $held" \
+  "(${cpu_speedup}x in CPU time); output against the Python oracle: $same_python;" \
+  "vtdate takes $(ratio "$w_vtdate" "$w_cat")x the wall time of cat"
 [[ $held == held && $same_python == identical ]]
