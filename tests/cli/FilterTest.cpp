@@ -97,7 +97,7 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     const std::vector<std::string_view> none;
     TTextSource input("1999365\n");
     TTextSink output;
-    output.FBroken = true;
+    output.Broken = true;
     TTextSink errors;
     const TFixedClock clock({1999, 9, 28});
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);

@@ -37,13 +37,13 @@ class TTextSink final : public TByteSink {
 public:
     bool Write(std::string_view bytes) override
     {
-        if (FBroken) return false;
+        if (Broken) return false;
         Text += bytes;
         return true;
     }
 
     std::string Text;
-    bool FBroken = false;  // a sink whose reader has gone
+    bool Broken = false;  // a sink whose reader has gone
 };
 
 struct TRunResult {
