@@ -1,7 +1,11 @@
 // vtdate as a filter: one output line for each input line, whatever the line
 // endings, the blanks and the refused lines among them.
 #include <cstddef>
+#include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,40 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     const TFixedClock clock({1999, 9, 28});
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
     EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output\n");
+}
+
+// Random lines of digits, blanks, CRs, letters, NULs and UTF-8 in random
+// pieces: whatever the lines hold, there is one output line per input line,
+// and one message per empty output line, naming that line.
+TEST(Filter, AnswersEveryLineOfRandomInput)
+{
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const std::string_view pieces[] = {"0", "1", "2", "3", "9", " ", "\t", "\r", "a", "-", std::string_view("\0", 1),
+                                       "\xE6\x97\xA5", "\xFF", "19991231", "99365"};
+    std::uniform_int_distribution<std::size_t> pieceOf(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> lengthOf(0, 6);
+    std::string input;
+    const int lineCount = 3000;
+    for (int line = 0; line < lineCount; ++line) {
+        for (int n = lengthOf(random); n > 0; --n) input += pieces[pieceOf(random)];
+        input += '\n';
+    }
+
+    const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, std::uniform_int_distribution<std::size_t>(1, 9000)(random));
+    std::istringstream outputs(run.Output);
+    std::istringstream messages(run.Errors);
+    std::string output, message;
+    int line = 0;
+    while (std::getline(outputs, output)) {
+        ++line;
+        if (!output.empty()) continue;
+        ASSERT_TRUE(std::getline(messages, message)) << "no message for line " << line;
+        EXPECT_EQ(message.rfind("vtdate: line " + std::to_string(line) + ": '", 0), 0u) << message;
+    }
+    EXPECT_EQ(line, lineCount);
+    EXPECT_FALSE(std::getline(messages, message)) << "a message too many: " << message;
 }
 
 }  // namespace
