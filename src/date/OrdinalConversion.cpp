@@ -165,15 +165,18 @@ TConversion ConvertCalendarDate(std::string_view entry, const TConversionOptions
 {
     const TEntryText text(entry);
     TBuiltText date;
+    TBuiltText january;
     if (text.Length() == 6) {
         const std::string_view yearGroup = text.Group(1, 2);
         std::int32_t year = 0;
         if (!TryReadIntegerText(yearGroup, year)) return TConversion::Failure(TConversionError::NotAnInteger, yearGroup);
-        date.AppendPadded(TwoDigitYear(year, options.TwoDigitYearIsY2K), 1);
+        const TDecimalText yearText(TwoDigitYear(year, options.TwoDigitYearIsY2K));
+        date += yearText.View();
         date += "/";
         date += text.Group(3, 2);
         date += "/";
         date += text.Group(5, 2);
+        january += yearText.View();
     } else {
         // The four typed year characters as they stand: 0099 is the year 99.
         date += text.Group(1, 4);
@@ -181,18 +184,21 @@ TConversion ConvertCalendarDate(std::string_view entry, const TConversionOptions
         date += text.Group(5, 2);
         date += "/";
         date += text.Group(7, 2);
+        january += text.Group(1, 4);
     }
+    january += "/1/1";
 
-    // The day of the year is the date's day number less that of January 1
-    // of its year, read from the same year characters followed by "/1/1".
-    // Sharing the year, that text is accepted whenever the date text is, so
-    // its day number follows from the year the date text was read as.
+    // For typed digits the January text is accepted whenever the date text
+    // is; pasted characters in the year group can make it differ.
     daynumber::TCalendarDate read;
+    std::int32_t januaryDay = 0;
     if (!TryReadCalendarDate(date.View(), options.CurrentYear, YearFirstSettings(), read)) {
         return TConversion::Failure(TConversionError::NotADate, date.View());
     }
-    const std::int32_t dayOfYear = daynumber::DayNumberOf(read.Year, read.Month, read.Day) -
-                                   daynumber::DayNumberOf(read.Year, 1, 1) + 1;
+    if (!TryReadDayNumber(january.View(), options.CurrentYear, YearFirstSettings(), januaryDay)) {
+        return TConversion::Failure(TConversionError::NotADate, january.View());
+    }
+    const std::int32_t dayOfYear = daynumber::DayNumberOf(read.Year, read.Month, read.Day) - januaryDay + 1;
 
     TResultText result;
     if (options.Style == TResultStyle::Iso) {

@@ -245,6 +245,8 @@ TEST(Conversion, ResultsReportTheErrorsThatTheLabelFormsThrow)
         {"990230", TConversionError::NotADate, "99/02/30"},
         {"0000123", TConversionError::None, "1900/05/03"},
         {"-999001", TConversionError::NotADate, "-999/1/1"},
+        // The date text "20/1/12/  " is read, its January text is not.
+        {"20/112  ", TConversionError::NotADate, "20/1/1/1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Entry);
