@@ -6,13 +6,13 @@
 #   bash bench/cli/bench-vtdate.sh [LINES]     (default 1000000)
 #
 # Builds the release vtdate in build/release when it is missing. vtdate and
-# cat run RUNS times (default 3), GNU date and Python once; the best wall
+# cat run RUNS times (default 5), GNU date and Python once; the best wall
 # and CPU times count.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 lines=${1:-1000000}
-runs=${RUNS:-3}
+runs=${RUNS:-5}
 work=$root/build/bench-cli
 vtdate=$root/build/release/src/cli/vtdate
 oracle=$root/bench/cli/day_of_year.py
@@ -26,14 +26,15 @@ fi
 input=$work/dates-$lines.txt
 [[ -s $input ]] || python3 "$oracle" generate "$lines" 1999 >"$input"
 
-# measure N COMMAND...: "wall cpu", the shortest wall time and the shortest
-# CPU time (user + system) of N runs, in seconds. On a shared machine the
-# CPU time is the steadier figure: wall time includes waiting for a core.
+# measure N IN OUT COMMAND...: "wall cpu", the shortest wall time and the
+# shortest CPU time (user + system) of N runs of COMMAND <IN >OUT, in seconds.
+# On a shared machine the CPU time is the steadier figure: wall time
+# includes waiting for a core.
 measure() {
-  local n=$1 wall="" cpu="" w c
-  shift
+  local n=$1 in=$2 out=$3 wall="" cpu="" w u s c
+  shift 3
   for ((i = 0; i < n; i++)); do
-    /usr/bin/time -f "%e %U %S" -o "$work/time.txt" "$@"
+    /usr/bin/time -f "%e %U %S" -o "$work/time.txt" "$@" <"$in" >"$out"
     read -r w u s <"$work/time.txt"
     c=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')
     if [[ -z $wall ]] || awk -v a="$w" -v b="$wall" 'BEGIN { exit !(a < b) }'; then wall=$w; fi
@@ -42,17 +43,10 @@ measure() {
   echo "$wall $cpu"
 }
 
-run_vtdate() { "$vtdate" <"$input" >"$work/vtdate.out"; }
-run_cat() { cat <"$input" >"$work/cat.out"; }
-run_date() { date -f "$input" +%j >"$work/date.out"; }
-run_python() { python3 "$oracle" convert <"$input" >"$work/python.out"; }
-export -f run_vtdate run_cat run_date run_python
-export vtdate input work oracle
-
-read -r w_vtdate c_vtdate < <(measure "$runs" bash -c run_vtdate)
-read -r w_cat c_cat < <(measure "$runs" bash -c run_cat)
-read -r w_date c_date < <(measure 1 bash -c run_date)
-read -r w_python c_python < <(measure 1 bash -c run_python)
+read -r w_vtdate c_vtdate < <(measure "$runs" "$input" "$work/vtdate.out" "$vtdate")
+read -r w_cat c_cat < <(measure "$runs" "$input" "$work/cat.out" cat)
+read -r w_date c_date < <(measure 1 /dev/null "$work/date.out" date -f "$input" +%j)
+read -r w_python c_python < <(measure 1 "$input" "$work/python.out" python3 "$oracle" convert)
 
 # GNU date writes %j with leading zeros; the rest must match byte for byte.
 if cmp -s "$work/vtdate.out" "$work/python.out"; then same_python=identical; else same_python=DIFFERS; fi
