@@ -11,7 +11,6 @@ execute_process(
   RESULT_VARIABLE code)
 file(READ ${OUTPUT} expected_output)
 file(READ ${ERRORS} expected_errors)
-set(failed FALSE)
 if(NOT output STREQUAL expected_output)
   message(SEND_ERROR "standard output differs:\n--- got\n${output}--- expected\n${expected_output}")
 endif()
