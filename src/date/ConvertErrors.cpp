@@ -19,14 +19,24 @@ std::string Quoted(std::string_view text, std::string_view tail)
 
 }  // namespace
 
+std::string NotADateMessage(std::string_view text)
+{
+    return Quoted(text, " は日付ではありません");
+}
+
+std::string NotAnIntegerMessage(std::string_view text)
+{
+    return Quoted(text, " は整数ではありません");
+}
+
 void ThrowNotADate(std::string_view text)
 {
-    throw EConvertError(Quoted(text, " は日付ではありません"));
+    throw EConvertError(NotADateMessage(text));
 }
 
 void ThrowNotAnInteger(std::string_view text)
 {
-    throw EConvertError(Quoted(text, " は整数ではありません"));
+    throw EConvertError(NotAnIntegerMessage(text));
 }
 
 void ThrowNotConvertibleToDate()

@@ -2,7 +2,12 @@
 // name the whole text that was given, exactly as it was given.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+// "'%s' は日付ではありません" and "'%s' は整数ではありません".
+std::string NotADateMessage(std::string_view text);
+std::string NotAnIntegerMessage(std::string_view text);
 
 [[noreturn]] void ThrowNotADate(std::string_view text);
 [[noreturn]] void ThrowNotAnInteger(std::string_view text);

@@ -126,13 +126,14 @@ char LowerAscii(char c) noexcept
 
 }  // namespace
 
-TDateTime ReadDateText(std::string_view text, int currentYear, const TShortDateSettings& settings)
+bool TryReadCalendarDate(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                         daynumber::TCalendarDate& date) noexcept
 {
     TDateTextReader reader(text, settings.DateSeparator);
     TDateNumber first, second, third;
     if (!reader.ReadNumber(first) || !reader.SkipSeparator() || !reader.ReadNumber(second) ||
         !reader.SkipSeparator() || !reader.ReadNumber(third)) {
-        ThrowNotADate(text);
+        return false;
     }
 
     TDateNumber year, month, day;
@@ -153,10 +154,26 @@ TDateTime ReadDateText(std::string_view text, int currentYear, const TShortDateS
     if (fullYear < 1 || fullYear > 9999 ||
         !daynumber::IsValidDate(static_cast<std::int32_t>(fullYear), month.Value, day.Value) ||
         !reader.AtEnd()) {
-        ThrowNotADate(text);
+        return false;
     }
-    return daynumber::DayNumberOf(static_cast<std::int32_t>(fullYear), month.Value, day.Value) -
-           daynumber::DateTimeEpoch;
+    date = {static_cast<std::int32_t>(fullYear), month.Value, day.Value};
+    return true;
+}
+
+bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                      std::int32_t& dayNumber) noexcept
+{
+    daynumber::TCalendarDate date;
+    if (!TryReadCalendarDate(text, currentYear, settings, date)) return false;
+    dayNumber = daynumber::DayNumberOf(date.Year, date.Month, date.Day);
+    return true;
+}
+
+TDateTime ReadDateText(std::string_view text, int currentYear, const TShortDateSettings& settings)
+{
+    std::int32_t dayNumber = 0;
+    if (!TryReadDayNumber(text, currentYear, settings, dayNumber)) ThrowNotADate(text);
+    return dayNumber - daynumber::DateTimeEpoch;
 }
 
 std::string FormatDateText(std::string_view format, TDateTime value, const TShortDateSettings& settings)

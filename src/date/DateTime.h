@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Clock.h"
+#include "DayNumber.h"
 
 // Days since 1899/12/30; the fraction is the time of day. In this program
 // every value is a whole day.
@@ -40,6 +41,14 @@ TDateTime FromDayStamp(const TDayStamp& stamp);
 TDateTime ReadDateText(std::string_view text, int currentYear,
                        const TShortDateSettings& settings = TShortDateSettings{});
 
+// ReadDateText without the exception, for callers that report a refused text
+// themselves: false where ReadDateText throws, else the date's day number.
+bool TryReadDayNumber(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                      std::int32_t& dayNumber) noexcept;
+// The same, giving the date that the text names (its year in 1..9999).
+bool TryReadCalendarDate(std::string_view text, int currentYear, const TShortDateSettings& settings,
+                         daynumber::TCalendarDate& date) noexcept;
+
 // Writes a date by a format of y, m, d runs and "/" (the settings' separator).
 std::string FormatDateText(std::string_view format, TDateTime value,
                            const TShortDateSettings& settings = TShortDateSettings{});
@@ -47,6 +56,9 @@ std::string FormatDateText(std::string_view format, TDateTime value,
 // Decimal with optional sign, or hexadecimal after $, x, X, 0x, 0X.
 // Throws EConvertError "'%s' は整数ではありません".
 std::int32_t ReadIntegerText(std::string_view text);
+
+// ReadIntegerText without the exception: false where it throws.
+bool TryReadIntegerText(std::string_view text, std::int32_t& value) noexcept;
 
 // "%i": minus sign for negative values, no leading zeros.
 std::string IntegerText(std::int32_t value);

@@ -33,6 +33,18 @@ constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) noexce
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
+// Days of the year before the first of the month; month: 1..12.
+constexpr std::int32_t DaysBeforeMonth(std::int32_t year, std::int32_t month) noexcept
+{
+    constexpr std::int32_t before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return before[month - 1] + (month > 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+constexpr std::int32_t DaysInYear(std::int32_t year) noexcept
+{
+    return IsLeapYear(year) ? 366 : 365;
+}
+
 constexpr bool IsValidDate(std::int32_t year, std::int32_t month, std::int32_t day) noexcept
 {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
@@ -42,8 +54,7 @@ constexpr bool IsValidDate(std::int32_t year, std::int32_t month, std::int32_t d
 // A valid date of the years 1..9999 to its day number, 1..3652059.
 constexpr std::int32_t DayNumberOf(std::int32_t year, std::int32_t month, std::int32_t day) noexcept
 {
-    std::int32_t dayOfYear = day;  // 1..366
-    for (std::int32_t m = 1; m < month; ++m) dayOfYear += DaysInMonth(year, m);
+    const std::int32_t dayOfYear = DaysBeforeMonth(year, month) + day;  // 1..366
     const std::int32_t before = year - 1;  // 0..9998 whole years before this one
     // before * 365 <= 3649270, so the sum stays far inside 32 bits.
     return before * 365 + before / 4 - before / 100 + before / 400 + dayOfYear;
@@ -84,6 +95,8 @@ static_assert(DayNumberOf(1899, 12, 30) == DateTimeEpoch);
 static_assert(DayNumberOf(1999, 12, 31) == 730119);
 static_assert(DayNumberOf(2000, 1, 1) == 730120);
 static_assert(DayNumberOf(9999, 12, 31) == 3652059);
+static_assert(DaysBeforeMonth(1999, 12) + 31 == 365 && DaysBeforeMonth(2000, 12) + 31 == 366);
+static_assert(DaysBeforeMonth(1900, 3) == 59 && DaysBeforeMonth(2000, 3) == 60);
 static_assert(CalendarDateOf(1) == TCalendarDate{1, 1, 1});
 static_assert(CalendarDateOf(DateTimeEpoch) == TCalendarDate{1899, 12, 30});
 static_assert(CalendarDateOf(730120) == TCalendarDate{2000, 1, 1});

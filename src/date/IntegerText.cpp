@@ -61,21 +61,24 @@ bool ReadDecimal(std::string_view text, std::int32_t& value) noexcept
 
 }  // namespace
 
-std::int32_t ReadIntegerText(std::string_view text)
+bool TryReadIntegerText(std::string_view text, std::int32_t& value) noexcept
 {
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
 
-    std::int32_t value = 0;
-    bool ok = false;
     if (!rest.empty() && (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X')) {
-        ok = ReadHex(rest.substr(1), value);
-    } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
-        ok = ReadHex(rest.substr(2), value);
-    } else {
-        ok = ReadDecimal(rest, value);
+        return ReadHex(rest.substr(1), value);
     }
-    if (!ok) ThrowNotAnInteger(text);
+    if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        return ReadHex(rest.substr(2), value);
+    }
+    return ReadDecimal(rest, value);
+}
+
+std::int32_t ReadIntegerText(std::string_view text)
+{
+    std::int32_t value = 0;
+    if (!TryReadIntegerText(text, value)) ThrowNotAnInteger(text);
     return value;
 }
 

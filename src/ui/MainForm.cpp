@@ -4,7 +4,6 @@
 
 #include "date/Countdown.h"
 #include "date/OrdinalConversion.h"
-#include "base/Utf8.h"
 #include "profile/IniFile.h"
 #include "profile/SettingsPath.h"
 #include "toolkit/Application.h"
@@ -103,12 +102,14 @@ void TFTarvin::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
     if (Key != VK_RETURN)
         return;
     const std::string text = Edit1->Text();
-    const size_t length = CharacterCount(text);
-    if (length == 5 || length == 7) {
+    switch (EntryFormOf(text)) {
+    case TEntryForm::OrdinalDate:
         ShowCalendarDate(text);
-    } else if (length == 6 || length == 8) {
+        break;
+    case TEntryForm::CalendarDate:
         ShowDayOfYear(text);
-    } else {
+        break;
+    case TEntryForm::None:
         Application.MessageBeep(0);
         return;
     }

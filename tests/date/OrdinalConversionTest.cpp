@@ -207,4 +207,59 @@ TEST(Conversion, OtherLengthsGiveATextOrAConversionError)
     }
 }
 
+// The window and vtdate both choose the conversion by this rule.
+TEST(Conversion, TheEntrysLengthInCharactersChoosesTheConversion)
+{
+    const struct {
+        const char* Entry;
+        TEntryForm Form;
+    } cases[] = {
+        {"", TEntryForm::None},
+        {"1234", TEntryForm::None},
+        {"99365", TEntryForm::OrdinalDate},
+        {"991231", TEntryForm::CalendarDate},
+        {"1999365", TEntryForm::OrdinalDate},
+        {"19991231", TEntryForm::CalendarDate},
+        {"123456789", TEntryForm::None},
+        {"99\xEF\xBC\x93" "65", TEntryForm::OrdinalDate},  // a full-width digit is one character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        EXPECT_EQ(EntryFormOf(c.Entry), c.Form);
+    }
+}
+
+// What the label's forms throw, the result forms report without throwing,
+// the same error naming the same text.
+TEST(Conversion, ResultsReportTheErrorsThatTheLabelFormsThrow)
+{
+    const TConversionOptions options{true, 1999};
+    const struct {
+        const char* Entry;
+        TConversionError Error;
+        const char* Named;
+    } cases[] = {
+        {"9x365", TConversionError::NotAnInteger, "9x"},
+        {"99#65", TConversionError::NotAnInteger, "#65"},
+        {"99x65", TConversionError::None, "1999/04/11"},  // x65 is hexadecimal
+        {"990230", TConversionError::NotADate, "99/02/30"},
+        {"0000123", TConversionError::None, "1900/05/03"},
+        {"-999001", TConversionError::NotADate, "-999/1/1"},
+        // The date text "20/1/12/  " is read, its January text is not.
+        {"20/112  ", TConversionError::NotADate, "20/1/1/1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        const bool ordinal = EntryFormOf(c.Entry) == TEntryForm::OrdinalDate;
+        const TConversion result = ordinal ? ConvertOrdinalDate(c.Entry, options) : ConvertCalendarDate(c.Entry, options);
+        EXPECT_EQ(result.Error(), c.Error);
+        EXPECT_EQ(result.Text(), c.Named);
+        const auto thrown = [&] {
+            return ordinal ? OrdinalToCalendarText(c.Entry, true, 1999) : CalendarToDayOfYearText(c.Entry, true, 1999);
+        };
+        if (c.Error == TConversionError::None) EXPECT_EQ(thrown(), c.Named);
+        else EXPECT_EQ(ConvertErrorOf(thrown), result.Message());
+    }
+}
+
 }  // namespace

@@ -1,0 +1,27 @@
+// Where vtdate's bytes come from and go to. The program reads and writes its
+// standard handles; the tests hand it strings.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    // Up to capacity bytes into buffer; 0 only at the end of the input.
+    virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+};
+
+class TByteSink {
+public:
+    virtual ~TByteSink() = default;
+    // All of the bytes, or false when they cannot be written.
+    virtual bool Write(std::string_view bytes) = 0;
+};
+
+// The three standard streams of a run.
+struct TStandardStreams {
+    TByteSource& Input;
+    TByteSink& Output;
+    TByteSink& Errors;
+};

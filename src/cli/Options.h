@@ -1,0 +1,33 @@
+// vtdate's command line: options and entries.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "date/OrdinalConversion.h"
+
+struct TOptions {
+    // --year; without it, the year of today's local date.
+    std::optional<int> Year;
+    bool TwoDigitYearIsY2K = true;  // --no-y2k switches it off
+    bool Strict = false;            // --strict
+    TResultStyle Style = TResultStyle::Label;  // --iso
+    bool Countdown = false;  // --countdown
+    bool Help = false;       // --help
+    bool Version = false;    // --version
+    std::vector<std::string_view> Entries;  // views into the arguments
+};
+
+// The arguments after the program name. False with the message of a usage
+// error: an unknown option, or a missing or bad year.
+bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options, std::string& error);
+
+// The conversion options of a run whose current year is currentYear when
+// no --year was given.
+TConversionOptions ConversionOptionsOf(const TOptions& options, int currentYear) noexcept;
+
+// The text of --help.
+std::string_view HelpText() noexcept;

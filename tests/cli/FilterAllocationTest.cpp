@@ -1,0 +1,79 @@
+// The filter allocates nothing per line: a hundred times as many good lines
+// cost no more allocations. Counts the calls of the global operator new, so
+// it lives in an executable of its own.
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VtDateRun.h"
+
+namespace {
+
+std::size_t allocationCount = 0;
+
+// Takes the bytes and keeps only their number.
+class TCountingSink final : public TByteSink {
+public:
+    bool Write(std::string_view bytes) override
+    {
+        Size += bytes.size();
+        return true;
+    }
+    std::size_t Size = 0;
+};
+
+std::size_t AllocationsOfFilter(const std::string& input, const std::vector<std::string_view>& arguments)
+{
+    TTextSource source(input, 4096);
+    TCountingSink output;
+    TCountingSink errors;
+    const TFixedClock clock({1999, 9, 28});
+    const std::size_t before = allocationCount;
+    const int exitCode = RunVtDate(arguments, {source, output, errors}, clock);
+    const std::size_t count = allocationCount - before;
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(errors.Size, 0u);
+    return count;
+}
+
+std::string Lines(std::size_t count)
+{
+    const char* const entries[] = {"19991231\n", "1999365\r\n", " 99001 \n", "991231\n", "9999999\n", "00991231\n"};
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += entries[i % std::size(entries)];
+    return text;
+}
+
+TEST(FilterAllocation, GoodLinesCostNoAllocation)
+{
+    const std::string few = Lines(1000);
+    const std::string many = Lines(100000);
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{}, std::vector<std::string_view>{"--iso", "--no-y2k", "--year", "2024"}}) {
+        EXPECT_EQ(AllocationsOfFilter(many, arguments), AllocationsOfFilter(few, arguments));
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}

@@ -1,0 +1,207 @@
+// vtdate's answers to entries and options: the window's rules through the
+// command line, the options that only the command line has, and the exit
+// codes.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VtDateRun.h"
+
+namespace {
+
+struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Output;
+    int ExitCode;
+    std::string Errors;
+};
+
+void ExpectRuns(const std::vector<TCase>& cases, TLocalDate today)
+{
+    for (const TCase& c : cases) {
+        std::string command = "vtdate";
+        for (const std::string& argument : c.Arguments) command += " " + argument;
+        SCOPED_TRACE(command);
+        const TRunResult run = RunVtDateWith(c.Arguments, "", today);
+        EXPECT_EQ(run.Output, c.Output);
+        EXPECT_EQ(run.Errors, c.Errors);
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+    }
+}
+
+const TLocalDate In1999{1999, 9, 28};
+const TLocalDate In2024{2024, 6, 1};
+
+// The window's worked examples in 1999 with "00-50 is Y2K" on: the same
+// table that its own tests check, given as arguments.
+TEST(VtDate, GivesTheWindowsResultsIn1999)
+{
+    const char* const cases[][2] = {
+        {"99001", "1999/01/01"}, {"99365", "1999/12/31"}, {"99366", "2000/01/01"},
+        {"99000", "1998/12/31"}, {"99999", "2001/09/25"}, {"00001", "2000/01/01"},
+        {"00060", "2000/02/29"}, {"00366", "2000/12/31"}, {"50365", "2050/12/31"},
+        {"51001", "1951/01/01"}, {"1999001", "1999/01/01"}, {"1999000", "1998/12/31"},
+        {"1999365", "1999/12/31"}, {"1999366", "2000/01/01"}, {"2000060", "2000/02/29"},
+        {"2000366", "2000/12/31"}, {"0099001", "1999/01/01"}, {"0100001", "0100/01/01"},
+        {"0000123", "1900/05/03"}, {"9999999", "10001/09/25"}, {"991231", "365"},
+        {"960229", "60"}, {"000229", "60"}, {"000301", "61"}, {"001231", "366"},
+        {"19991231", "365"}, {"20000229", "60"}, {"20001231", "366"}, {"19000301", "60"},
+        {"00991231", "365"}, {"01000101", "1"},
+    };
+    std::vector<TCase> runs;
+    for (const auto& c : cases) runs.push_back({{c[0]}, std::string(c[1]) + "\n", 0, ""});
+    ExpectRuns(runs, In1999);
+}
+
+TEST(VtDate, FollowsTheTwoDigitYearOptionAndTheCurrentCentury)
+{
+    ExpectRuns({
+        {{"--no-y2k", "00001"}, "1900/01/01\n", 0, ""},
+        {{"--no-y2k", "00060"}, "1900/03/01\n", 0, ""},
+        {{"--no-y2k", "00366"}, "1901/01/01\n", 0, ""},
+        {{"--no-y2k", "000301"}, "60\n", 0, ""},
+        {{"--no-y2k", "001231"}, "365\n", 0, ""},
+        {{"--year", "2024", "99001"}, "2099/01/01\n", 0, ""},
+        {{"--year=2024", "99366"}, "2100/01/01\n", 0, ""},
+        {{"--year", "2024", "99999"}, "2101/09/26\n", 0, ""},
+        {{"--year", "2024", "0099001"}, "2099/01/01\n", 0, ""},
+        {{"--year", "2024", "0000123"}, "2000/05/02\n", 0, ""},
+        {{"--year", "2024", "--no-y2k", "00001"}, "2000/01/01\n", 0, ""},
+        {{"--year", "1999", "00991231", "0099001"}, "365\n1999/01/01\n", 0, ""},
+    }, In1999);
+    // Without --year, the clock's year decides.
+    ExpectRuns({
+        {{"99001"}, "2099/01/01\n", 0, ""},
+        {{"--no-y2k", "000229"}, "60\n", 0, ""},
+    }, In2024);
+}
+
+TEST(VtDate, NamesTheBuiltTextOfAnImpossibleDateInJapanese)
+{
+    ExpectRuns({
+        {{"990230"}, "", 1, "vtdate: '99/02/30' は日付ではありません\n"},
+        {{"991301"}, "", 1, "vtdate: '99/13/01' は日付ではありません\n"},
+        {{"990100"}, "", 1, "vtdate: '99/01/00' は日付ではありません\n"},
+        {{"010229"}, "", 1, "vtdate: '2001/02/29' は日付ではありません\n"},
+        {{"--no-y2k", "010229"}, "", 1, "vtdate: '1/02/29' は日付ではありません\n"},
+        {{"--no-y2k", "000229"}, "", 1, "vtdate: '0/02/29' は日付ではありません\n"},
+        {{"500229"}, "", 1, "vtdate: '2050/02/29' は日付ではありません\n"},
+        {{"19990230"}, "", 1, "vtdate: '1999/02/30' は日付ではありません\n"},
+        {{"00000101"}, "", 1, "vtdate: '0000/01/01' は日付ではありません\n"},
+    }, In1999);
+}
+
+TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
+{
+    const std::string expected = "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)\n";
+    ExpectRuns({
+        {{"1234"}, "", 1, "vtdate: '1234" + expected},
+        {{"123456789"}, "", 1, "vtdate: '123456789" + expected},
+        {{""}, "", 1, "vtdate: '" + expected},
+        {{"99a01"}, "", 1, "vtdate: '99a01" + expected},
+        {{"$FFF001"}, "", 1, "vtdate: '$FFF001" + expected},
+        {{"1999\xEF\xBC\x93" "65"}, "", 1, "vtdate: '1999\xEF\xBC\x93" "65" + expected},
+        {{"-"}, "", 1, "vtdate: '-" + expected},
+        {{"--", "-19365"}, "", 1, "vtdate: '-19365" + expected},
+        // Good entries around a refused one still convert.
+        {{"1999365", "1234", "19991231"}, "1999/12/31\n365\n", 1, "vtdate: '1234" + expected},
+        {{" 1999365 "}, "1999/12/31\n", 0, ""},
+    }, In1999);
+}
+
+TEST(VtDate, WritesIsoDatesAndOrdinalDates)
+{
+    ExpectRuns({
+        {{"--iso", "1999365"}, "1999-12-31\n", 0, ""},
+        {{"--iso", "19991231"}, "1999-365\n", 0, ""},
+        {{"--iso", "20000101"}, "2000-001\n", 0, ""},
+        {{"--iso", "991231"}, "1999-365\n", 0, ""},
+        {{"--iso", "--no-y2k", "000301"}, "1900-060\n", 0, ""},
+        {{"--iso", "00991231"}, "0099-365\n", 0, ""},
+        {{"--iso", "0100001"}, "0100-01-01\n", 0, ""},
+        {{"--iso", "99000"}, "1998-12-31\n", 0, ""},
+        {{"--iso", "9999999"}, "10001-09-25\n", 0, ""},
+    }, In1999);
+}
+
+TEST(VtDate, StrictRefusesWhatTheWindowRollsOver)
+{
+    ExpectRuns({
+        {{"--strict", "1999000"}, "", 1, "vtdate: '1999000' は日付ではありません\n"},
+        {{"--strict", "1999366"}, "", 1, "vtdate: '1999366' は日付ではありません\n"},
+        {{"--strict", "99999"}, "", 1, "vtdate: '99999' は日付ではありません\n"},
+        {{"--strict", "9999999"}, "", 1, "vtdate: '9999999' は日付ではありません\n"},
+        {{"--strict", "990230"}, "", 1, "vtdate: '99/02/30' は日付ではありません\n"},
+        {{"--strict", "1999001", "1999365", "2000366", "99365"},
+         "1999/01/01\n1999/12/31\n2000/12/31\n1999/12/31\n", 0, ""},
+        // The year rules stay: 0099 takes the current century, 1999 here.
+        {{"--strict", "0099365"}, "1999/12/31\n", 0, ""},
+        {{"--strict", "0000366"}, "", 1, "vtdate: '0000366' は日付ではありません\n"},
+        {{"--strict", "--iso", "2000366", "20001231"}, "2000-12-31\n2000-366\n", 0, ""},
+    }, In1999);
+}
+
+TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)
+{
+    ExpectRuns({
+        {{"--frobnicate", "1999365"}, "", 2,
+         "vtdate: unknown option '--frobnicate' (vtdate --help lists the options)\n"},
+        {{"-x"}, "", 2, "vtdate: unknown option '-x' (vtdate --help lists the options)\n"},
+        {{"1999365", "--year"}, "", 2, "vtdate: --year needs a year from 1 to 9999\n"},
+        {{"--year", "abc", "1999365"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not 'abc'\n"},
+        {{"--year", "0", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '0'\n"},
+        {{"--year", "10000", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '10000'\n"},
+        {{"--year=", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not ''\n"},
+        {{"--year", "-1999", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '-1999'\n"},
+    }, In1999);
+}
+
+TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
+{
+    const TRunResult help = RunVtDateWith({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Errors, "");
+    for (const char* option : {"--year", "--no-y2k", "--iso", "--strict", "--countdown", "--help", "--version"}) {
+        SCOPED_TRACE(option);
+        // Each option has a line of its own that starts with it, and an
+        // example that uses it.
+        EXPECT_NE(help.Output.find(std::string("\n  ") + option + " "), std::string::npos);
+        EXPECT_NE(help.Output.find(std::string("vtdate ") + option), std::string::npos);
+    }
+
+    const TRunResult version = RunVtDateWith({"--version", "1234"});
+    EXPECT_EQ(version.Output, "vtdate 1.0.0.0\n");
+    EXPECT_EQ(version.ExitCode, 0);
+}
+
+TEST(VtDate, CountdownPrintsTheLabelsCountForToday)
+{
+    const struct {
+        TLocalDate Today;
+        const char* Text;
+    } cases[] = {
+        {{1999, 9, 28}, "95 days after\n"},
+        {{1999, 12, 31}, "It's tomorrow\n"},
+        {{2000, 1, 1}, "It's today\n"},
+        {{2000, 1, 2}, "It's yesterday\n"},
+        {{2025, 1, 1}, "9132 days before\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TRunResult run = RunVtDateWith({"--countdown"}, "1999365\n", c.Today);
+        // With no entry, the count is all: standard input is not read.
+        EXPECT_EQ(run.Output, c.Text);
+        EXPECT_EQ(run.ExitCode, 0);
+    }
+    const TRunResult withEntries = RunVtDateWith({"--countdown", "1999365"}, "", {1999, 9, 28});
+    EXPECT_EQ(withEntries.Output, "95 days after\n1999/12/31\n");
+
+    // A clock that cannot be read is reported, not counted from.
+    const TRunResult noDate = RunVtDateWith({"--countdown"}, "", TLocalDate{});
+    EXPECT_EQ(noDate.Output, "");
+    EXPECT_EQ(noDate.Errors, "vtdate: 日付に変換できない値が渡されました\n");
+    EXPECT_EQ(noDate.ExitCode, 1);
+}
+
+}  // namespace
