@@ -23,7 +23,7 @@ const std::string TimerError = "タイマーを取得できません";
 // is empty. Its system timer never fires during a test: ticks are posted.
 class TScriptedTimer {
 public:
-    TScriptedTimer() : FTimer(nullptr)
+    explicit TScriptedTimer(TComponent* owner) : FTimer(owner)
     {
         FTimer.SetInterval(60 * 60 * 1000);
         FTimer.SetOnTimer([this](TObject*) {
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ErrorBoxStorm, ATimerThatFailsTickAfterTickIsReportedOncePerRunOfFailures)
 {
-    TScriptedTimer timer;
+    TScriptedTimer timer(Form);
     constexpr int TicksInsideEachBox = 3;
     TErrorBoxUser user([&](size_t) { TickWhileTheBoxStands(timer, TicksInsideEachBox); });
 
@@ -121,9 +121,9 @@ TEST_F(ErrorBoxStorm, AnErrorRaisedWhileABoxStandsIsNotStackedOnTopOfIt)
 {
     // While the box of a failed command stands, one timer fails with the
     // message shown and another with a message of its own.
-    TScriptedTimer sameMessage;
+    TScriptedTimer sameMessage(Form);
     sameMessage.Failure = ClockError;
-    TScriptedTimer otherMessage;
+    TScriptedTimer otherMessage(Form);
     otherMessage.Failure = TimerError;
     TErrorBoxUser user([&](size_t boxesBefore) {
         if (boxesBefore > 0)
