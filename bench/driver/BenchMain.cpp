@@ -89,7 +89,7 @@ TOptions ParseOptions(int argc, wchar_t** argv)
         else if (name == L"--error-boxes")
             options.SoakPlan.ErrorBoxes = PositiveNumber(value);
         else
-            throw std::runtime_error("unknown option");
+            throw std::runtime_error("unknown option " + std::string(name.begin(), name.end()));
     }
     if (options.Exes.Program.empty())
         throw std::runtime_error("--program is required");
