@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using TClock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds StartLimit{60000};
@@ -40,8 +39,8 @@ constexpr UINT_PTR HighestTimerId = 8;
 constexpr int TimerProbes = 3;
 constexpr int ConversionAttempts = 3;
 
-// What the program shows, as the countdown, a click on the label and the two
-// conversions leave it.
+// The captions that a countdown tick and a click on the label set, and what
+// is typed into the field.
 constexpr wchar_t CountdownCaption[] = L"Y2K";
 constexpr wchar_t LabelClickedCaption[] = L"Velmo Tarvin";
 constexpr wchar_t CaptionMarker[] = L"soak";   // never one of the program's captions
