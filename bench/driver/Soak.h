@@ -10,24 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ProcessCounts.h"
+
 struct TSoakPlan
 {
     int Ticks = 100000;
     int Conversions = 10000;
     int ErrorBoxes = 1000;
-};
-
-// What the process holds at one moment; nothing where the system does not
-// answer (Wine 8 counts neither GDI nor USER objects, nor the handles of
-// one process; it does list the handles of all).
-struct TSoakCounts
-{
-    std::optional<double> GdiObjects;      // GetGuiResources
-    std::optional<double> UserObjects;     // GetGuiResources
-    std::optional<double> KernelHandles;   // GetProcessHandleCount
-    std::optional<double> ListedHandles;   // the process's entries in the system's handle list
-    std::optional<double> Windows;         // its top-level windows and their children
-    std::optional<double> PrivateKiB;
 };
 
 struct TSoakStage
