@@ -117,3 +117,11 @@ void TBenchProcess::Close(std::chrono::milliseconds timeout)
         PostMessageW(FWindow, WM_CLOSE, 0, 0);
     WaitForSingleObject(FProcess.Get(), static_cast<DWORD>(timeout.count()));
 }
+
+std::optional<DWORD> TBenchProcess::ExitCode() const
+{
+    DWORD code = 0;
+    if (WaitForSingleObject(FProcess.Get(), 0) != WAIT_OBJECT_0 || !GetExitCodeProcess(FProcess.Get(), &code))
+        return std::nullopt;
+    return code;
+}

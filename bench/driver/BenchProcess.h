@@ -31,6 +31,8 @@ public:
     // the milliseconds since CreateProcess; throws on timeout.
     double WaitUntilShown(std::chrono::milliseconds timeout);
     HWND Window() const { return FWindow; }
+    HANDLE Handle() const { return FProcess.Get(); }
+    DWORD Id() const { return FId; }
 
     TMemoryFigures Memory() const;
     // User plus kernel time so far, or nothing when the system answers with
@@ -38,6 +40,8 @@ public:
     std::optional<double> CpuMilliseconds() const;
     // Closes the window as a user would and waits for the end.
     void Close(std::chrono::milliseconds timeout);
+    // The exit code once the process has ended, nothing while it runs.
+    std::optional<DWORD> ExitCode() const;
 
 private:
     TUniqueHandle FProcess;
