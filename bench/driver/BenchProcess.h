@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "UniqueHandle.h"
+#include "base/Handles.h"
 
 struct TMemoryFigures
 {
@@ -44,7 +44,7 @@ public:
     std::optional<DWORD> ExitCode() const;
 
 private:
-    TUniqueHandle FProcess;
+    TKernelHandle FProcess;
     DWORD FId = 0;
     LARGE_INTEGER FStarted{};
     HWND FWindow = nullptr;

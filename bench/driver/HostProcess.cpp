@@ -5,7 +5,7 @@
 #include <cwctype>
 #include <sstream>
 
-#include "UniqueHandle.h"
+#include "base/Handles.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ const std::wstring ProcFolder = L"Z:\\proc\\";
 // /proc files report a size of 0: read until the end instead.
 std::string ReadWholeFile(const std::wstring& path)
 {
-    TUniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, 0, nullptr));
+    TFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
     std::string text;
     if (!file)
         return text;

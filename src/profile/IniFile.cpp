@@ -43,11 +43,9 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
-    try {
-        return ReadIntegerText(ReadString(section, key, ""));
-    } catch (const EConvertError&) {
-        return defaultValue;
-    }
+    // A missing key is the usual case at a first start: no exception for it.
+    std::int32_t value = 0;
+    return TryReadIntegerText(ReadString(section, key, ""), value) ? value : defaultValue;
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
