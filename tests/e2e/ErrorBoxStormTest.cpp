@@ -25,16 +25,6 @@ using namespace std::chrono_literals;
 // Long enough for a few of the countdown's ticks, one a second.
 constexpr auto kSeveralTicks = 4s;
 
-std::string MessageText(HWND box)
-{
-    for (HWND child : Children(box, L"Static")) {
-        const std::string text = WindowText(child);
-        if (!text.empty())
-            return text;
-    }
-    return {};
-}
-
 TEST(ErrorBoxStorm, AClockPastTheCalendarPutsUpOneBoxAndTheProgramGoesOnWithoutMore)
 {
     const std::int64_t now = UniversalNow();

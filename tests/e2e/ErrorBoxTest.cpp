@@ -18,16 +18,6 @@
 namespace vt::e2e {
 namespace {
 
-std::string MessageText(HWND box)
-{
-    for (HWND child : Children(box, L"Static")) {
-        const std::string text = WindowText(child);
-        if (!text.empty())
-            return text;
-    }
-    return {};
-}
-
 struct TImpossibleDate
 {
     const char* Entry;

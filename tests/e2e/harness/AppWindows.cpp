@@ -122,4 +122,14 @@ POINT ScreenCentre(HWND window)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+std::string MessageText(HWND box)
+{
+    for (HWND child : Children(box, L"Static")) {
+        const std::string text = WindowText(child);
+        if (!text.empty())
+            return text;
+    }
+    return {};
+}
+
 }  // namespace vt::e2e

@@ -32,6 +32,8 @@ bool LiesAbove(HWND upper, HWND lower);
 
 std::string WindowText(HWND window);
 std::wstring ClassName(HWND window);
+// A message box's text: that of its first non-empty Static child.
+std::string MessageText(HWND box);
 
 // The centre of a window on the screen.
 POINT ScreenCentre(HWND window);
