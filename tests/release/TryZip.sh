@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Unzips a release zip into a fresh folder whose path has a space and a
+# non-ASCII letter, and runs what it holds under Wine in a prefix made
+# fresh for the test (scripts/wine-session.sh): vtdate.exe converts, and on
+# win64 the window shows today's count and, closed, leaves its settings
+# beside the exe.
+#   TryZip.sh win64|win32
+. "$VT_TESTS/Common.sh"
+arch=$1
+name=$(zip_name "$arch")
+# A user's UTF-8 locale, so that Wine reads the folder's name as it is.
+export LC_ALL=C.UTF-8
+folder="$work/Velmo Tarvin ä"
+mkdir -p "$folder"
+unzip -q "$dist/$name.zip" -d "$folder" || { fail "cannot unzip $name.zip"; finish; }
+VT_WINEARCH=$arch VT_WINEPREFIX=$work/prefix-$arch \
+  bash "$root/scripts/wine-session.sh" bash "$VT_TESTS/TryZipInSession.sh" "$arch" "$folder/$name" "$work"
