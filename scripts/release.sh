@@ -122,7 +122,16 @@ gzip -9 -n < "$manual" > "$package/usr/share/man/man1/vtdate.1.gz"
   echo
   echo " -- $maintainer  $(date -u -R -d "@$SOURCE_DATE_EPOCH")"
 } | gzip -9 -n > "$docs/changelog.gz"
-chmod 644 "$docs/copyright" "$docs/changelog.gz" "$package/usr/share/man/man1/vtdate.1.gz"
+# Lintian's notes that stay, each with its reason.
+overrides=$package/usr/share/lintian/overrides
+mkdir -p "$overrides"
+cat > "$overrides/vtdate" <<OVERRIDES
+# Compiled with -D_FORTIFY_SOURCE=2, but no call in vtdate has a buffer whose size the compiler knows.
+vtdate: hardening-no-fortify-functions [usr/bin/vtdate]
+# The .comment section is the compiler's version note, a few bytes that the linker's -s keeps.
+vtdate: binary-has-unneeded-section .comment [usr/bin/vtdate]
+OVERRIDES
+chmod 644 "$docs/copyright" "$docs/changelog.gz" "$package/usr/share/man/man1/vtdate.1.gz" "$overrides/vtdate"
 # The newest glibc symbol version that vtdate asks for is the glibc it needs.
 glibc=$(objdump -T "$vtdate" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -V | tail -n 1)
 [ -n "$glibc" ] || { echo "release: vtdate asks for no glibc symbol version" >&2; exit 1; }

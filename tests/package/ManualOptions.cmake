@@ -20,9 +20,14 @@ string(REGEX REPLACE "\n  " "" help_options "${help_options}")
 
 # The page: the first line after each .TP up to the next section.
 file(READ "${MANUAL}" page)
-string(REGEX MATCH "\n\\.SH OPTIONS\n.*" options_section "${page}")
-string(REGEX REPLACE "(\n\\.SH [^\n]*\n.*)$" "" options_section "${options_section}")
-string(REGEX REPLACE "^\n\\.SH OPTIONS" "" options_section "${options_section}")
+string(FIND "${page}" "\n.SH OPTIONS\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "${MANUAL} has no OPTIONS section")
+endif()
+math(EXPR start "${start} + 12")  # from the newline that ends the heading
+string(SUBSTRING "${page}" ${start} -1 options_section)
+string(FIND "${options_section}" "\n.SH " end)
+string(SUBSTRING "${options_section}" 0 ${end} options_section)
 string(REGEX MATCHALL "\n\\.TP\n[^\n]*" tags "${options_section}")
 set(page_options "")
 foreach(tag IN LISTS tags)

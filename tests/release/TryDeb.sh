@@ -4,7 +4,7 @@
 . "$VT_TESTS/Common.sh"
 deb=$dist/$deb_file
 expected=$(printf '%s\n' ./usr/bin/vtdate ./usr/share/doc/vtdate/changelog.gz ./usr/share/doc/vtdate/copyright \
-  ./usr/share/man/man1/vtdate.1.gz)
+  ./usr/share/lintian/overrides/vtdate ./usr/share/man/man1/vtdate.1.gz)
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "the package holds
 $actual"
@@ -35,5 +35,6 @@ grep -q '^SYNOPSIS' "$work/vtdate.txt" && grep -q 'vtdate \[options\]' "$work/vt
 zcat "$work/root/usr/share/doc/vtdate/changelog.gz" | head -n 1 | grep -q "^vtdate ($version)" \
   || fail "the changelog's first entry is not $version"
 
-lintian --fail-on error,warning --display-info "$deb" || fail "lintian --fail-on error,warning"
+# Every tag, overridden ones too, shown in the log; errors and warnings fail.
+lintian --fail-on error,warning --display-info --show-overrides "$deb" || fail "lintian --fail-on error,warning"
 finish
