@@ -15,7 +15,8 @@ folder=$work/$tarball_name
 [ -x "$folder/vtdate" ] || fail "vtdate is not executable"
 [ "$("$folder/vtdate" 1999365)" = "1999/12/31" ] || fail "vtdate 1999365 does not print 1999/12/31"
 cmp -s "$folder/LICENSE" "$root/LICENSE" || fail "LICENSE is not the project's"
-cmp -s "$folder/vtdate.1" "$root/docs/vtdate.1" || fail "vtdate.1 is not docs/vtdate.1"
+cmp -s "$folder/vtdate.1" "$root/build/release-linux/src/cli/vtdate.1" || fail "vtdate.1 is not the page that was built"
+grep -q "^\.TH VTDATE 1 .* \"Velmo Tarvin $version\"" "$folder/vtdate.1" || fail "vtdate.1 does not name version $version"
 dpkg-deb --fsys-tarfile "$dist/$deb_file" | tar -xOf - ./usr/bin/vtdate | cmp -s - "$folder/vtdate" \
   || fail "the tarball's vtdate is not the package's"
 finish
