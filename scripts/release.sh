@@ -14,6 +14,9 @@
 #   bash scripts/release.sh
 set -euo pipefail
 
+# Braces make bash read the whole file before it runs any of it, so that an
+# edit meanwhile cannot change a release half-way.
+{
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 cd "$root"
 
@@ -36,11 +39,13 @@ log=$build/release-logs
 rm -rf "$build"/release-win64 "$build"/release-win32 "$build"/release-linux "$stage" "$log" "$dist"
 mkdir -p "$stage" "$log" "$dist"
 
-# Configures and builds one release: only the programs that ship.
+# Configures and builds one release, only the programs that ship:
+#   build_release NAME "TARGET..." CMAKE_ARGUMENT...
 build_release() {
-  local name=$1; shift
+  local name=$1 targets=$2; shift 2
   local folder=$build/release-$name
   echo "release: building $name"
+  # shellcheck disable=SC2086 # the targets are words
   if ! cmake -S "$root" -B "$folder" -G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF \
          -DVT_DATE_BENCHMARK=OFF "$@" >"$log/$name.log" 2>&1 ||
      ! cmake --build "$folder" -j 2 --target $targets >>"$log/$name.log" 2>&1; then
@@ -49,11 +54,9 @@ build_release() {
     exit 1
   fi
 }
-targets="VelmoTarvin vtdate"
-build_release win64 --toolchain "$root/cmake/mingw-x86_64.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
-build_release win32 --toolchain "$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
-targets="vtdate"
-build_release linux -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+build_release win64 "VelmoTarvin vtdate" --toolchain "$root/cmake/mingw-x86_64.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
+build_release win32 "VelmoTarvin vtdate" --toolchain "$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
+build_release linux vtdate -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 
 version=$(cat "$build/release-linux/release-version.txt")
 echo "release: version $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
@@ -162,3 +165,5 @@ dpkg-deb --root-owner-group -Zxz --build "$package" "$dist/vtdate_${version}_amd
 (cd "$dist" && sha256sum -- *.zip *.deb *.tar.gz | sort -k 2 > SHA256SUMS)
 echo "release: dist/ holds"
 (cd "$dist" && cat SHA256SUMS)
+exit
+}

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What every release test needs; sourced, not run. Sets root, dist, version
 # (1.0.0: the artefacts' names), project_version (1.0.0.0) and work (a fresh
 # folder of the test's own), and defines fail and the artefacts' names.
