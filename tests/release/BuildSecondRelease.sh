@@ -4,7 +4,7 @@
 # The copy has no git history, so it is given the first build's date.
 #   BuildSecondRelease.sh FOLDER
 set -euo pipefail
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 folder=$1
 rm -rf "$folder"
 mkdir -p "$folder/tree"
@@ -12,4 +12,4 @@ git -C "$root" ls-files -z --cached --others --exclude-standard \
   | (cd "$root" && tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) \
   | tar -xf - -C "$folder/tree"
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) VT_RELEASE_SKIP_DEPS=1 \
-  bash "$VT_TESTS/BuildRelease.sh" "$folder/tree"
+  bash "$VT_RELEASE_TESTS/BuildRelease.sh" "$folder/tree"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dist/ holds the five files named after project()'s version, and
 # SHA256SUMS, one line per artefact in sha256sum's format, checks them.
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 expected=$(printf '%s\n' "$(zip_name win32).zip" "$(zip_name win64).zip" "$deb_file" "$tarball_name.tar.gz" \
   SHA256SUMS | LC_ALL=C sort)
 actual=$(cd "$dist" && ls -1 | LC_ALL=C sort)

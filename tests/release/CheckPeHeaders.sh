@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The four exes in the zips as Windows' loader sees them: ASLR and DEP in the
 # PE header, and imports from system DLLs only (tests/package/CheckPeFile.cmake).
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 for arch in win64 win32; do
   name=$(zip_name "$arch")
   unzip -q "$dist/$name.zip" '*.exe' -d "$work/$arch" || { fail "cannot unzip $name.zip"; continue; }

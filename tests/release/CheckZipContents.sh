@@ -2,7 +2,7 @@
 # Each zip holds exactly one top folder with the two exes and the two texts;
 # the texts have CRLF line ends; the license is the project's; every entry
 # carries the last commit's time.
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 # A zip keeps times to two seconds: the commit's, rounded up to even seconds.
 commit=$(git -C "$root" log -1 --format=%ct)
 commit_time=$(TZ=UTC date -d "@$(( commit + commit % 2 ))" +%Y%m%d.%H%M%S)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it, without installing it: its files,
 # its vtdate run, hardened, its manual page rendered, and lintian clean.
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 deb=$dist/$deb_file
 expected=$(printf '%s\n' ./usr/bin/vtdate ./usr/share/doc/vtdate/changelog.gz ./usr/share/doc/vtdate/copyright \
   ./usr/share/lintian/overrides/vtdate ./usr/share/man/man1/vtdate.1.gz)
@@ -17,7 +17,7 @@ vtdate=$work/root/usr/bin/vtdate
 output=$("$vtdate" 1999365 19991231)
 [ "$output" = $'1999/12/31\n365' ] || fail "vtdate 1999365 19991231 printed \"$output\""
 [ "$("$vtdate" --version)" = "vtdate $project_version" ] || fail "vtdate --version is not vtdate $project_version"
-bash "$VT_TESTS/CheckElfFile.sh" "$vtdate" || fail "vtdate is not hardened"
+bash "$VT_RELEASE_TESTS/CheckElfFile.sh" "$vtdate" || fail "vtdate is not hardened"
 # What the program cannot show: every source of it compiled fortified and
 # optimised (fortification needs optimisation), with the stack protector.
 commands=$root/build/release-linux/compile_commands.json

@@ -2,7 +2,7 @@
 # The tarball for Linux systems without dpkg: one top folder with vtdate,
 # its manual page and the license, owned by root; the same vtdate as the
 # package's.
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 tarball=$dist/$tarball_name.tar.gz
 expected=$(printf '%s\n' "$tarball_name/" "$tarball_name/LICENSE" "$tarball_name/vtdate" "$tarball_name/vtdate.1")
 actual=$(tar -tzf "$tarball" | LC_ALL=C sort)

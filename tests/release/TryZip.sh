@@ -4,7 +4,7 @@
 # vtdate.exe converts, and on win64 the window, in a prefix made fresh for
 # the test, shows today's count and, closed, leaves its settings beside the exe.
 #   TryZip.sh win64|win32
-. "$VT_TESTS/Common.sh"
+. "$VT_RELEASE_TESTS/Common.sh"
 arch=$1
 name=$(zip_name "$arch")
 # A user's UTF-8 locale, so that Wine reads the folder's name as it is.
@@ -21,4 +21,4 @@ else
   prefix=$root/build/wineprefix-$arch
 fi
 VT_WINEARCH=$arch VT_WINEPREFIX=$prefix \
-  bash "$root/scripts/wine-session.sh" bash "$VT_TESTS/TryZipInSession.sh" "$arch" "$folder/$name" "$work"
+  bash "$root/scripts/wine-session.sh" bash "$VT_RELEASE_TESTS/TryZipInSession.sh" "$arch" "$folder/$name" "$work"

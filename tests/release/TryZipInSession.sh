@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # TryZip.sh's checks, inside the Wine session.
 #   TryZipInSession.sh ARCH PROGRAM_FOLDER WORK
-VT_WORK=$3/session . "$VT_TESTS/Common.sh"
+VT_WORK=$3/session . "$VT_RELEASE_TESTS/Common.sh"
 . "$root/scripts/lib.sh"
 arch=$1
 program=$2
