@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole check, as CI runs it from a fresh clone: installs what is missing,
-# then configures, builds and tests every preset. Fails if any step fails and
-# ends with one line "ctest: N passed, M failed" summed over all test runs.
+# then configures, builds and tests every preset, and last the release. Fails
+# if any step fails and ends with one line "ctest: N passed, M failed" summed
+# over all test runs.
 set -uo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -68,6 +69,13 @@ if step cmake --preset win32 && step cmake --build --preset win32; then
   # 64-bit run, under two minutes: qemu slows plain computation twentyfold.
   run_ctest win32 env VT_WINEARCH=win32 VT_WINEPREFIX="$root/build/wineprefix-win32" bash scripts/wine-session.sh \
     ctest --test-dir build/win32 --output-on-failure --timeout 600
+fi
+
+# Last, the release as a user gets it (tests/release): built twice in two
+# folders to the same bytes, unpacked and run, the 64-bit window under Wine
+# from a folder named with a space and an "ä". A few minutes.
+if step cmake -S tests/release -B build/release-test; then
+  run_ctest release ctest --test-dir build/release-test --output-on-failure --timeout 1200
 fi
 
 echo "ctest: $passed passed, $failed failed"

@@ -6,7 +6,10 @@
 #   wine-session.sh COMMAND [ARG...]
 #
 # Environment: VT_WINEARCH, win64 (the default) or win32 for the i686 build;
-# VT_WINEPREFIX (default build/wineprefix-$VT_WINEARCH in the tree).
+# VT_WINEPREFIX (default build/wineprefix-$VT_WINEARCH in the tree);
+# VT_OWN_DISPLAY=1 to keep $DISPLAY, a desktop's, instead of a private Xvfb.
+# The prefix gets the fonts that the program's texts need (Times New Roman's
+# replacement, a Japanese font linked to the dialog font, Marlett).
 # Inside the command: DISPLAY, WINEPREFIX, WINEDEBUG and VT_DISPLAY are set,
 # and with win32 also WINEARCH.
 #
@@ -50,37 +53,45 @@ mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
-# A free display number: no socket and no lock file for it.
-display=""
-for n in $(seq 90 250); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "wine-session: no free X display" >&2; exit 1; }
+if [ -z "${VT_OWN_DISPLAY:-}" ]; then
+  # A free display number: no socket and no lock file for it.
+  display=""
+  for n in $(seq 90 250); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+  done
+  [ -n "$display" ] || { echo "wine-session: no free X display" >&2; exit 1; }
 
-# Nothing started from here may inherit the lock (fd 9): Wine's services
-# outlive the session and would hold it forever.
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 9>&- &
-xvfb_pid=$!
-cleanup() {
-  "$wineserver" -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" >/dev/null 2>&1 || true
-  wait "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=":$display" VT_DISPLAY=":$display"
-display_up=0
-for _ in $(seq 100); do
-  if xdotool getdisplaygeometry >/dev/null 2>&1 9>&-; then display_up=1; break; fi
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ "$display_up" = 0 ]; then
-  if kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "wine-session: Xvfb did not answer on :$display within 10 s" >&2
-  else
-    echo "wine-session: Xvfb did not start on :$display (is xvfb installed? scripts/install-deps.sh)" >&2
+  # Nothing started from here may inherit the lock (fd 9): Wine's services
+  # outlive the session and would hold it forever.
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 9>&- &
+  xvfb_pid=$!
+  cleanup() {
+    "$wineserver" -k >/dev/null 2>&1 || true
+    kill "$xvfb_pid" >/dev/null 2>&1 || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  }
+  trap cleanup EXIT
+  export DISPLAY=":$display" VT_DISPLAY=":$display"
+  display_up=0
+  for _ in $(seq 100); do
+    if xdotool getdisplaygeometry >/dev/null 2>&1 9>&-; then display_up=1; break; fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "$display_up" = 0 ]; then
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "wine-session: Xvfb did not answer on :$display within 10 s" >&2
+    else
+      echo "wine-session: Xvfb did not start on :$display (is xvfb installed? scripts/install-deps.sh)" >&2
+    fi
+    exit 1
   fi
-  exit 1
+else
+  # The desktop's own display (scripts/run.sh on a working $DISPLAY).
+  [ -n "${DISPLAY:-}" ] || { echo "wine-session: VT_OWN_DISPLAY needs a DISPLAY" >&2; exit 1; }
+  export VT_DISPLAY=$DISPLAY
+  cleanup() { "$wineserver" -k >/dev/null 2>&1 || true; }
+  trap cleanup EXIT
 fi
 
 # Wine's background services are started here, with no terminal or pipe
@@ -98,8 +109,10 @@ if [ -f "$marlett" ] && [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]
 fi
 # Xvfb runs no window manager, yet Wine waits up to 2 s for one to withdraw
 # every window it hides. Unmanaged windows (Wine draws their frames itself,
-# as it does here anyway) skip that wait.
-"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
+# as it does here anyway) skip that wait. A desktop's manager keeps its own.
+if [ -z "${VT_OWN_DISPLAY:-}" ]; then
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
+fi
 # Times New Roman is not free; Liberation Serif has the same metrics, so
 # texts take the room on screen that they take on Windows.
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f \

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "HostPath.h"
+#include "ProjectVersion.h"
+#include "ResourceFile.h"
 #include "VersionBlock.h"
 #include "base/WideText.h"
 
@@ -22,85 +24,37 @@
 
 namespace {
 
+using vt::test::FixedVersionOf;
+using vt::test::kProjectVersion;
 using vt::test::ParseVersionBlock;
+using vt::test::ReadAt;
 using vt::test::TVersionNode;
 
 const std::wstring kProgram = vt::e2e::HostToWindowsPath(VT_PROGRAM_FILE);
 
-// The exe mapped as data: no code of it runs.
-class TResourceFile
+// The program file of this build.
+class TResourceFile : public vt::test::TResourceFile
 {
 public:
-    TResourceFile()
-        : FModule(LoadLibraryExW(kProgram.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)),
-          FError(GetLastError())
-    {
-    }
-    ~TResourceFile()
-    {
-        if (FModule != nullptr)
-            FreeLibrary(FModule);
-    }
-    TResourceFile(const TResourceFile&) = delete;
-    TResourceFile& operator=(const TResourceFile&) = delete;
-
-    HMODULE Module() const { return FModule; }
-    DWORD Error() const { return FError; }
-
-    // The bytes of one resource; empty if it is missing.
-    std::span<const std::byte> Bytes(LPCWSTR type, LPCWSTR name) const
-    {
-        HRSRC info = FindResourceW(FModule, name, type);
-        if (info == nullptr)
-            return {};
-        HGLOBAL data = LoadResource(FModule, info);
-        return {static_cast<const std::byte*>(LockResource(data)), SizeofResource(FModule, info)};
-    }
-
-    std::vector<std::wstring> Names(LPCWSTR type) const
-    {
-        std::vector<std::wstring> names;
-        EnumResourceNamesW(FModule, type, CollectName, reinterpret_cast<LONG_PTR>(&names));
-        return names;
-    }
-
-private:
-    static BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR data)
-    {
-        auto& names = *reinterpret_cast<std::vector<std::wstring>*>(data);
-        names.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name);
-        return TRUE;
-    }
-
-    HMODULE FModule;
-    DWORD FError;
+    TResourceFile() : vt::test::TResourceFile(kProgram) {}
 };
-
-template <typename T>
-T ReadAt(std::span<const std::byte> bytes, size_t offset)
-{
-    T value{};
-    if (offset + sizeof(T) <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof(T));
-    return value;
-}
 
 struct TVersionString
 {
     const wchar_t* Key;
-    const wchar_t* Value;
+    std::wstring Value;
 };
 
 // In the order in which the record must hold them.
-constexpr std::array kVersionStrings{
+const std::array kVersionStrings{
     TVersionString{L"CompanyName", L"Velmo Tarvin developers"},
     TVersionString{L"FileDescription", L"ジュリアンデートの計算"},
-    TVersionString{L"FileVersion", L"1.0.0.0"},
+    TVersionString{L"FileVersion", kProjectVersion},
     TVersionString{L"InternalName", L""},
     TVersionString{L"LegalTrademarks", L"Velmo Tarvin developers 2026"},
     TVersionString{L"OriginalFilename", L""},
     TVersionString{L"ProductName", L"Velmo Tarvin"},
-    TVersionString{L"ProductVersion", L"1.0.0.0"},
+    TVersionString{L"ProductVersion", kProjectVersion},
     TVersionString{L"Comments", L"Y2Kカウントダウン機能付"},
 };
 
@@ -119,16 +73,17 @@ protected:
     TVersionNode FRoot;
 };
 
-TEST_F(VersionRecord, FixedPartNamesVersion1000OfA32BitWindowsApplication)
+TEST_F(VersionRecord, FixedPartNamesTheProjectsVersionOfA32BitWindowsApplication)
 {
     EXPECT_EQ(FRoot.Key, L"VS_VERSION_INFO");
     ASSERT_EQ(FRoot.Value.size(), sizeof(VS_FIXEDFILEINFO));
     const auto fixed = ReadAt<VS_FIXEDFILEINFO>(FRoot.Value, 0);
+    const auto version = FixedVersionOf(VT_PROJECT_VERSION);
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed.dwFileVersionMS, version.MostSignificant);
+    EXPECT_EQ(fixed.dwFileVersionLS, version.LeastSignificant);
+    EXPECT_EQ(fixed.dwProductVersionMS, version.MostSignificant);
+    EXPECT_EQ(fixed.dwProductVersionLS, version.LeastSignificant);
     EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(fixed.dwFileFlags, 0u);
     EXPECT_EQ(fixed.dwFileOS, 4u);
@@ -285,6 +240,17 @@ TEST_F(ProgramIcon, ShowsACalendarPageInStandardColoursOnATransparentGround)
     EXPECT_TRUE(std::includes(used.begin(), used.end(), kBlackCyanSilverGreyRedWhite.begin(),
                               kBlackCyanSilverGreyRedWhite.end()))
         << "outline, header, rings, number and sheet";
+}
+
+TEST(Manifest, NamesTheProgramWithTheProjectsVersion)
+{
+    TResourceFile file;
+    ASSERT_NE(file.Module(), nullptr);
+    const auto bytes = file.Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    const std::string manifest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string identity = "<assemblyIdentity type=\"win32\" name=\"VelmoTarvin\" version=\""
+                                 + std::string(VT_PROJECT_VERSION) + "\"";
+    EXPECT_NE(manifest.find(identity), std::string::npos) << manifest;
 }
 
 TEST(Manifest, AsksForPerMonitorDpiAndLeavesTheExecutionLevelAndTheCommonControlsOut)

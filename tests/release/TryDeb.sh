@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it, without installing it: its files,
+# its vtdate run, hardened, its manual page rendered, and lintian clean.
+. "$VT_RELEASE_TESTS/Common.sh"
+deb=$dist/$deb_file
+expected=$(printf '%s\n' ./usr/bin/vtdate ./usr/share/doc/vtdate/changelog.gz ./usr/share/doc/vtdate/copyright \
+  ./usr/share/lintian/overrides/vtdate ./usr/share/man/man1/vtdate.1.gz)
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "the package holds
+$actual"
+owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
+[ "$owners" = "root/root" ] || fail "entries owned by $owners, not root/root"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+
+dpkg-deb -x "$deb" "$work/root" || { fail "dpkg-deb -x"; finish; }
+vtdate=$work/root/usr/bin/vtdate
+output=$("$vtdate" 1999365 19991231)
+[ "$output" = $'1999/12/31\n365' ] || fail "vtdate 1999365 19991231 printed \"$output\""
+[ "$("$vtdate" --version)" = "vtdate $project_version" ] || fail "vtdate --version is not vtdate $project_version"
+bash "$VT_RELEASE_TESTS/CheckElfFile.sh" "$vtdate" || fail "vtdate is not hardened"
+# What the program cannot show: every source of it compiled fortified and
+# optimised (fortification needs optimisation), with the stack protector.
+commands=$root/build/release-linux/compile_commands.json
+compiled=$(grep -c '"command":.*/src/' "$commands")
+hardened=$(grep '"command":.*/src/' "$commands" | grep -- '-D_FORTIFY_SOURCE=2 ' | grep -- ' -O[23s] ' \
+  | grep -c -- ' -fstack-protector-strong ')
+[ "$compiled" -gt 0 ] && [ "$hardened" = "$compiled" ] \
+  || fail "$hardened of the $compiled compiled sources of the Linux release have -D_FORTIFY_SOURCE=2, -O2 or more and -fstack-protector-strong"
+
+page=$work/root/usr/share/man/man1/vtdate.1.gz
+warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/vtdate.txt")
+[ -z "$warnings" ] || fail "man --warnings -l vtdate.1.gz printed: $warnings"
+grep -q '^SYNOPSIS' "$work/vtdate.txt" && grep -q 'vtdate \[options\]' "$work/vtdate.txt" \
+  || fail "the manual page does not render: $(head -n 5 "$work/vtdate.txt")"
+zcat "$work/root/usr/share/doc/vtdate/changelog.gz" | head -n 1 | grep -q "^vtdate ($version)" \
+  || fail "the changelog's first entry is not $version"
+
+# Every tag, overridden ones too, shown in the log; errors and warnings fail.
+lintian --fail-on error,warning --display-info --show-overrides "$deb" || fail "lintian --fail-on error,warning"
+finish
