@@ -19,10 +19,9 @@ std::size_t allocationCount = 0;
 // Takes the bytes and keeps only their number.
 class TCountingSink final : public TByteSink {
 public:
-    bool Write(std::string_view bytes) override
+    void Write(std::string_view bytes) override
     {
         Size += bytes.size();
-        return true;
     }
     std::size_t Size = 0;
 };

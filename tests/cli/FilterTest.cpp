@@ -92,7 +92,7 @@ TEST(Filter, StreamsInputsLargerThanItsBlocks)
 
     const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, 5000);
     EXPECT_EQ(run.Output, output);
-    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) + "..." + NotAnEntry);
+    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) + "\u2026" + NotAnEntry);
     EXPECT_EQ(run.ExitCode, 1);
 }
 
@@ -105,7 +105,7 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     TTextSink errors;
     const TFixedClock clock({1999, 9, 28});
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
-    EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output\n");
+    EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
 }
 
 // Random lines of digits, blanks, CRs, letters, NULs and UTF-8 in random

@@ -101,7 +101,9 @@ TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
         {{""}, "", 1, "vtdate: '" + expected},
         {{"99a01"}, "", 1, "vtdate: '99a01" + expected},
         {{"$FFF001"}, "", 1, "vtdate: '$FFF001" + expected},
-        {{"1999\xEF\xBC\x93" "65"}, "", 1, "vtdate: '1999\xEF\xBC\x93" "65" + expected},
+        // Bytes outside printable ASCII are named as \xHH: the message stays text.
+        {{"1999\xEF\xBC\x93" "65"}, "", 1, "vtdate: '1999\\xEF\\xBC\\x9365" + expected},
+        {{std::string("99\0" "01\t\xFF\\", 8)}, "", 1, "vtdate: '99\\x0001\\x09\\xFF\\x5C" + expected},
         {{"-"}, "", 1, "vtdate: '-" + expected},
         {{"--", "-19365"}, "", 1, "vtdate: '-19365" + expected},
         // Good entries around a refused one still convert.
