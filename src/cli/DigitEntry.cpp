@@ -22,16 +22,40 @@ constexpr std::int32_t FirstYearOfItsOwn = 100;
 constexpr std::int32_t LastY2KYear = 50;
 constexpr std::int32_t Y2KCentury = 2000;
 
-char* PutTwoDigits(char* out, std::int32_t value) noexcept  // value: 0..99
+// The texts of 00..99, and of the days of the year 1..366 as "%i" writes
+// them: the hot path copies its digits instead of dividing for each.
+struct TDigitTexts {
+    char Pairs[100][2]{};
+    char DaysOfYear[367][4]{};  // up to three digits, then the count of them
+
+    constexpr TDigitTexts()
+    {
+        for (int value = 0; value < 100; ++value) {
+            Pairs[value][0] = static_cast<char>('0' + value / 10);
+            Pairs[value][1] = static_cast<char>('0' + value % 10);
+        }
+        for (int value = 1; value <= 366; ++value) {
+            char* text = DaysOfYear[value];
+            int size = 0;
+            if (value >= 100) text[size++] = static_cast<char>('0' + value / 100);
+            if (value >= 10) text[size++] = static_cast<char>('0' + value / 10 % 10);
+            text[size++] = static_cast<char>('0' + value % 10);
+            text[3] = static_cast<char>(size);
+        }
+    }
+};
+
+constexpr TDigitTexts DigitTexts;
+
+char* PutTwoDigits(char* out, std::uint32_t value) noexcept  // value: 0..99
 {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
+    std::memcpy(out, DigitTexts.Pairs[value], 2);
     return out + 2;
 }
 
 // Four digits with leading zeros, five from the year 10000 on (day 999 of
 // 9999 lies in 10001).
-char* PutYear(char* out, std::int32_t year) noexcept  // year: 0..99999
+char* PutYear(char* out, std::uint32_t year) noexcept  // year: 0..99999
 {
     if (year >= 10000) {
         *out++ = static_cast<char>('0' + year / 10000);
@@ -39,6 +63,15 @@ char* PutYear(char* out, std::int32_t year) noexcept  // year: 0..99999
     }
     out = PutTwoDigits(out, year / 100);
     return PutTwoDigits(out, year % 100);
+}
+
+// "%i" of a day of the year, 1..366. All four bytes of its text are copied:
+// the caller's room is larger.
+char* PutDayOfYear(char* out, std::int32_t value) noexcept
+{
+    const char* const text = DigitTexts.DaysOfYear[value];
+    std::memcpy(out, text, 4);
+    return out + text[3];
 }
 
 char* PutDecimal(char* out, std::int32_t value) noexcept  // value: 0..9999
@@ -77,6 +110,51 @@ constexpr daynumber::TCalendarDate DateOf(std::int32_t dayNumber) noexcept
     return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
+constexpr bool IsLeapYear(std::int32_t year) noexcept  // year: 1..9999
+{
+    // Three years in four are settled by the cheapest test.
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// The month and day of each day of the year 1..366, in a common year and in
+// a leap year: the days of the year itself need no calendar arithmetic.
+struct TMonthDay {
+    std::uint8_t Month = 0;
+    std::uint8_t Day = 0;
+};
+
+struct TMonthDayTable {
+    TMonthDay Days[2][367]{};
+
+    constexpr TMonthDayTable()
+    {
+        for (int leap = 0; leap < 2; ++leap) {
+            const std::int32_t year = leap == 1 ? 2000 : 1999;
+            int dayOfYear = 1;
+            for (std::int32_t month = 1; month <= 12; ++month) {
+                for (std::int32_t day = 1; day <= daynumber::DaysInMonth(year, month); ++day) {
+                    Days[leap][dayOfYear++] = {static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
+                }
+            }
+        }
+    }
+};
+
+constexpr TMonthDayTable MonthDays;
+
+// Days of the year before the first of each month; the thirteenth is the
+// length of the year.
+constexpr std::int32_t DaysBefore[2][13] = {
+    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
+};
+static_assert(DaysBefore[0][2] == daynumber::DaysBeforeMonth(1999, 3) &&
+              DaysBefore[1][2] == daynumber::DaysBeforeMonth(2000, 3));
+
+static_assert(MonthDays.Days[0][365].Month == 12 && MonthDays.Days[0][365].Day == 31);
+static_assert(MonthDays.Days[1][60].Month == 2 && MonthDays.Days[1][60].Day == 29);
+static_assert(MonthDays.Days[0][60].Month == 3 && MonthDays.Days[0][60].Day == 1);
+
 static_assert(NewYearsDay(1) == 1 && NewYearsDay(2000) == daynumber::DayNumberOf(2000, 1, 1));
 static_assert(DateOf(1) == daynumber::TCalendarDate{1, 1, 1});
 static_assert(DateOf(daynumber::DayNumberOf(2000, 2, 29)) == daynumber::TCalendarDate{2000, 2, 29});
@@ -110,18 +188,24 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigitRules& rul
         }
         year += *rules.Century;
     }
-    const std::int32_t dayNumber = NewYearsDay(year) + dayOfYear - 1;
-    if ((rules.Strict && (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year))) || dayNumber < 1) {
-        return Refused(TDigitOutcome::NotADate, out, PutText(out, entry));
+    const int leap = IsLeapYear(year) ? 1 : 0;
+    const bool inTheYear = dayOfYear >= 1 && dayOfYear <= 365 + leap;
+    daynumber::TCalendarDate date{year, 0, 0};
+    if (inTheYear) {
+        date.Month = MonthDays.Days[leap][dayOfYear].Month;
+        date.Day = MonthDays.Days[leap][dayOfYear].Day;
+    } else {
+        // Day 000 and days past the end roll over, but not before 0001/01/01.
+        const std::int32_t dayNumber = NewYearsDay(year) + dayOfYear - 1;
+        if (rules.Strict || dayNumber < 1) return Refused(TDigitOutcome::NotADate, out, PutText(out, entry));
+        date = DateOf(dayNumber);
     }
-
-    const daynumber::TCalendarDate date = DateOf(dayNumber);
     const char separator = rules.Iso ? '-' : '/';
-    char* end = PutYear(out, date.Year);
+    char* end = PutYear(out, static_cast<std::uint32_t>(date.Year));
     *end++ = separator;
-    end = PutTwoDigits(end, date.Month);
+    end = PutTwoDigits(end, static_cast<std::uint32_t>(date.Month));
     *end++ = separator;
-    return Converted(out, PutTwoDigits(end, date.Day));
+    return Converted(out, PutTwoDigits(end, static_cast<std::uint32_t>(date.Day)));
 }
 
 // YYMMDD or YYYYMMDD to the day of the year. Four typed year digits are the
@@ -144,7 +228,9 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& ru
         }
     }
 
-    if (!daynumber::IsValidDate(year, month, day)) {
+    const int leap = year >= 1 && IsLeapYear(year) ? 1 : 0;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DaysBefore[leap][month] - DaysBefore[leap][month - 1]) {
         // The window's date text: the year, then the month and day as typed.
         char* end = twoDigitYear ? PutDecimal(out, yearOfText) : PutText(out, entry.substr(0, 4));
         *end++ = '/';
@@ -153,12 +239,13 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& ru
         return Refused(TDigitOutcome::NotADate, out, PutText(end, {monthDigits + 2, 2}));
     }
 
-    const std::int32_t dayOfYear = daynumber::DaysBeforeMonth(year, month) + day;  // 1..366
-    if (!rules.Iso) return Converted(out, PutDecimal(out, dayOfYear));
-    char* end = PutYear(out, year);
+    const std::int32_t dayOfYear = DaysBefore[leap][month - 1] + day;  // 1..366
+    if (!rules.Iso) return Converted(out, PutDayOfYear(out, dayOfYear));
+    char* end = PutYear(out, static_cast<std::uint32_t>(year));
     *end++ = '-';
-    *end++ = static_cast<char>('0' + dayOfYear / 100);
-    return Converted(out, PutTwoDigits(end, dayOfYear % 100));
+    const auto digits = static_cast<std::uint32_t>(dayOfYear);
+    *end++ = static_cast<char>('0' + digits / 100);
+    return Converted(out, PutTwoDigits(end, digits % 100));
 }
 
 }  // namespace
