@@ -9,7 +9,7 @@
 # Builds the release vtdate and the floor (bench/cli/Floor.cpp: one read, one
 # write, no checks) in build/release. vtdate, the floor and cat run RUNS times
 # (default 10), GNU date and Python once; the shortest times count
-# (bench/cli/measure.py). GNU date converts the YYYYDDD dates from lines of
+# (bench/cli/measure.py), and the verdict is drawn from CPU time. GNU date converts the YYYYDDD dates from lines of
 # the form "1999-01-01 +364 days", the nearest it reads.
 set -euo pipefail
 
@@ -74,12 +74,14 @@ for form in calendar ordinal; do
   row "Python datetime (oracle)" "$(perline "$w_python")" "$(perline "$c_python")" \
     "$(ratio "$w_python" "$w_vtdate")" "$(ratio "$c_python" "$c_vtdate")" "-"
 
-  to_floor=$(ratio "$w_vtdate" "$w_floor")
-  speedup=$(ratio "$w_date" "$w_vtdate")
+  # The verdict counts CPU time: on a shared machine wall time includes
+  # waiting for a core, more of it the longer a tool runs.
+  to_floor=$(ratio "$c_vtdate" "$c_floor")
+  speedup=$(ratio "$c_date" "$c_vtdate")
   form_held=$(awk -v f="$to_floor" -v s="$speedup" 'BEGIN { print (f <= 2 && s >= 150) ? "held" : "MISSED" }')
   if [[ $same_vtdate != identical || $same_floor != identical ]]; then form_held=MISSED; fi
   [[ $form_held == held ]] || verdict=MISSED
-  echo "$form: vtdate takes ${to_floor}x the floor's time (target <= 2x) and is ${speedup}x as fast as" \
+  echo "$form: in CPU time vtdate takes ${to_floor}x the floor's (target <= 2x) and is ${speedup}x as fast as" \
     "GNU date (target >= 150x); vtdate and floor output against Python: $same_vtdate, $same_floor: $form_held"
   echo
 done
