@@ -17,6 +17,8 @@ constexpr std::int32_t DigitsValue(const char* digits, int count) noexcept
 // Years below 100 are those whose text has one or two digits: the window's
 // date reader puts them in the current century.
 constexpr std::int32_t FirstYearOfItsOwn = 100;
+// The last year that the window's date reader takes.
+constexpr std::int32_t LastYear = 9999;
 
 // " 00-50 is Y2K": the two-digit years 00..50 are 2000..2050.
 constexpr std::int32_t LastY2KYear = 50;
@@ -85,31 +87,6 @@ char* PutText(char* out, std::string_view text) noexcept
     return out + text.size();
 }
 
-// Day number (0001/01/01 is day 1) of January 1 of a year of 1..9999.
-constexpr std::int32_t NewYearsDay(std::int32_t year) noexcept
-{
-    const std::int32_t before = year - 1;  // 0..9998, so every product fits
-    return before * 365 + before / 4 - before / 100 + before / 400 + 1;
-}
-
-// A day number of 1 or more to its date, by counting from 0000/03/01 so that
-// the leap day ends each counted year (H. Hinnant's civil_from_days).
-constexpr std::int32_t DayNumberOfMarch1Year0 = -305;
-
-constexpr daynumber::TCalendarDate DateOf(std::int32_t dayNumber) noexcept
-{
-    const std::int32_t days = dayNumber - DayNumberOfMarch1Year0;  // 306..3653364 here
-    const std::int32_t era = days / daynumber::DaysPer400Years;
-    const std::int32_t dayOfEra = days - era * daynumber::DaysPer400Years;  // 0..146096
-    const std::int32_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-    const std::int32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // 0..365
-    const std::int32_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0..11
-    const std::int32_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;  // 1..31
-    const std::int32_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
 constexpr bool IsLeapYear(std::int32_t year) noexcept  // year: 1..9999
 {
     // Three years in four are settled by the cheapest test.
@@ -129,7 +106,7 @@ struct TMonthDayTable {
     constexpr TMonthDayTable()
     {
         for (int leap = 0; leap < 2; ++leap) {
-            const std::int32_t year = leap == 1 ? 2000 : 1999;
+            const std::int32_t year = leap == 1 ? 2000 : 1999;  // a leap year, a common one
             int dayOfYear = 1;
             for (std::int32_t month = 1; month <= 12; ++month) {
                 for (std::int32_t day = 1; day <= daynumber::DaysInMonth(year, month); ++day) {
@@ -154,11 +131,6 @@ static_assert(DaysBefore[0][2] == daynumber::DaysBeforeMonth(1999, 3) &&
 static_assert(MonthDays.Days[0][365].Month == 12 && MonthDays.Days[0][365].Day == 31);
 static_assert(MonthDays.Days[1][60].Month == 2 && MonthDays.Days[1][60].Day == 29);
 static_assert(MonthDays.Days[0][60].Month == 3 && MonthDays.Days[0][60].Day == 1);
-
-static_assert(NewYearsDay(1) == 1 && NewYearsDay(2000) == daynumber::DayNumberOf(2000, 1, 1));
-static_assert(DateOf(1) == daynumber::TCalendarDate{1, 1, 1});
-static_assert(DateOf(daynumber::DayNumberOf(2000, 2, 29)) == daynumber::TCalendarDate{2000, 2, 29});
-static_assert(DateOf(daynumber::DayNumberOf(9999, 12, 31) + 1) == daynumber::TCalendarDate{10000, 1, 1});
 
 TDigitResult Refused(TDigitOutcome outcome, const char* begin, const char* end) noexcept
 {
@@ -195,10 +167,11 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigitRules& rul
         date.Month = MonthDays.Days[leap][dayOfYear].Month;
         date.Day = MonthDays.Days[leap][dayOfYear].Day;
     } else {
-        // Day 000 and days past the end roll over, but not before 0001/01/01.
-        const std::int32_t dayNumber = NewYearsDay(year) + dayOfYear - 1;
+        // Day 000 and days past the end roll over, but not before 0001/01/01;
+        // rare enough for the general calendar arithmetic.
+        const std::int32_t dayNumber = daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
         if (rules.Strict || dayNumber < 1) return Refused(TDigitOutcome::NotADate, out, PutText(out, entry));
-        date = DateOf(dayNumber);
+        date = daynumber::CalendarDateOf(dayNumber);
     }
     const char separator = rules.Iso ? '-' : '/';
     char* end = PutYear(out, static_cast<std::uint32_t>(date.Year));
@@ -229,7 +202,7 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& ru
     }
 
     const int leap = year >= 1 && IsLeapYear(year) ? 1 : 0;
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+    if (year < 1 || year > LastYear || month < 1 || month > 12 || day < 1 ||
         day > DaysBefore[leap][month] - DaysBefore[leap][month - 1]) {
         // The window's date text: the year, then the month and day as typed.
         char* end = twoDigitYear ? PutDecimal(out, yearOfText) : PutText(out, entry.substr(0, 4));

@@ -78,7 +78,7 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
     }
 
     // The clock is read only when no --year stands for it.
-    const TDigitRules rules = RulesOfRun(options, options.Year ? options.Year : YearOfToday(clock));
+    const TDigitRules rules = RulesOfRun(options, options.Year ? std::optional<int>() : YearOfToday(clock));
     bool allConverted = true;
     if (options.Countdown) {
         try {
