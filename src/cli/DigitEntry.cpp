@@ -7,12 +7,17 @@
 
 namespace {
 
-constexpr std::int32_t DigitsValue(const char* digits, int count) noexcept
-{
-    std::int32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value * 10 + (digits[i] - '0');
-    return value;
-}
+// The entry's digits as numbers, read once.
+struct TDigits {
+    std::int32_t Values[8];
+
+    constexpr std::int32_t ValueOf(std::size_t first, std::size_t count) const noexcept
+    {
+        std::int32_t value = 0;
+        for (std::size_t i = first; i < first + count; ++i) value = value * 10 + Values[i];
+        return value;
+    }
+};
 
 // Years below 100 are those whose text has one or two digits: the window's
 // date reader puts them in the current century.
@@ -87,10 +92,11 @@ char* PutText(char* out, std::string_view text) noexcept
     return out + text.size();
 }
 
-constexpr bool IsLeapYear(std::int32_t year) noexcept  // year: 1..9999
+// 1 for a leap year, else 0; year: 0..9999. Computed without a branch: with
+// random dates a mispredicted branch costs more than the two divisions.
+constexpr int LeapOf(std::int32_t year) noexcept
 {
-    // Three years in four are settled by the cheapest test.
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return static_cast<int>((year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0)));
 }
 
 // The month and day of each day of the year 1..366, in a common year and in
@@ -144,12 +150,13 @@ TDigitResult Converted(const char* begin, const char* end) noexcept
 
 // YYDDD or YYYYDDD to the calendar date. The window reads the year through
 // a number, so its leading zeros are gone: 0099 is 99, of the current century.
-TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
+                                  char* out) noexcept
 {
     const bool twoDigitYear = entry.size() == 5;
-    std::int32_t year = twoDigitYear ? DigitsValue(entry.data(), 2) : DigitsValue(entry.data(), 4);
+    std::int32_t year = digits.ValueOf(0, twoDigitYear ? 2 : 4);
     if (twoDigitYear && rules.TwoDigitYearIsY2K && year <= LastY2KYear) year += Y2KCentury;
-    const std::int32_t dayOfYear = DigitsValue(entry.data() + entry.size() - 3, 3);  // 0..999
+    const std::int32_t dayOfYear = digits.ValueOf(entry.size() - 3, 3);  // 0..999
 
     if (year < FirstYearOfItsOwn) {
         if (!rules.Century) return {TDigitOutcome::NeedsCurrentYear, 0};
@@ -160,7 +167,7 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigitRules& rul
         }
         year += *rules.Century;
     }
-    const int leap = IsLeapYear(year) ? 1 : 0;
+    const int leap = LeapOf(year);
     const bool inTheYear = dayOfYear >= 1 && dayOfYear <= 365 + leap;
     daynumber::TCalendarDate date{year, 0, 0};
     if (inTheYear) {
@@ -183,13 +190,14 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigitRules& rul
 
 // YYMMDD or YYYYMMDD to the day of the year. Four typed year digits are the
 // year as they stand: 0099 is the year 99.
-TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
+                                   char* out) noexcept
 {
     const bool twoDigitYear = entry.size() == 6;
     const char* const monthDigits = entry.data() + entry.size() - 4;
-    std::int32_t year = twoDigitYear ? DigitsValue(entry.data(), 2) : DigitsValue(entry.data(), 4);
-    const std::int32_t month = DigitsValue(monthDigits, 2);
-    const std::int32_t day = DigitsValue(monthDigits + 2, 2);
+    std::int32_t year = digits.ValueOf(0, twoDigitYear ? 2 : 4);
+    const std::int32_t month = digits.ValueOf(entry.size() - 4, 2);
+    const std::int32_t day = digits.ValueOf(entry.size() - 2, 2);
     std::int32_t yearOfText = year;  // as the window's date text writes it
     if (twoDigitYear) {
         if (rules.TwoDigitYearIsY2K && year <= LastY2KYear) {
@@ -201,7 +209,7 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& ru
         }
     }
 
-    const int leap = year >= 1 && IsLeapYear(year) ? 1 : 0;
+    const int leap = LeapOf(year);
     if (year < 1 || year > LastYear || month < 1 || month > 12 || day < 1 ||
         day > DaysBefore[leap][month] - DaysBefore[leap][month - 1]) {
         // The window's date text: the year, then the month and day as typed.
@@ -216,9 +224,9 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigitRules& ru
     if (!rules.Iso) return Converted(out, PutDayOfYear(out, dayOfYear));
     char* end = PutYear(out, static_cast<std::uint32_t>(year));
     *end++ = '-';
-    const auto digits = static_cast<std::uint32_t>(dayOfYear);
-    *end++ = static_cast<char>('0' + digits / 100);
-    return Converted(out, PutTwoDigits(end, digits % 100));
+    const auto days = static_cast<std::uint32_t>(dayOfYear);
+    *end++ = static_cast<char>('0' + days / 100);
+    return Converted(out, PutTwoDigits(end, days % 100));
 }
 
 }  // namespace
@@ -235,5 +243,16 @@ TDigitRules DigitRulesOf(const TConversionOptions& options) noexcept
 
 TDigitResult ConvertDigitEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept
 {
-    return entry.size() % 2 == 1 ? ConvertOrdinalDigits(entry, rules, out) : ConvertCalendarDigits(entry, rules, out);
+    // Five to eight ASCII digits, checked and read in one pass.
+    if (entry.size() < 5 || entry.size() > 8) return {TDigitOutcome::NotAnEntry, 0};
+    TDigits digits{};
+    bool allDigits = true;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        const unsigned value = static_cast<unsigned char>(entry[i]) - unsigned{'0'};
+        allDigits &= value <= 9;
+        digits.Values[i] = static_cast<std::int32_t>(value);
+    }
+    if (!allDigits) return {TDigitOutcome::NotAnEntry, 0};
+    return entry.size() % 2 == 1 ? ConvertOrdinalDigits(entry, digits, rules, out)
+                                 : ConvertCalendarDigits(entry, digits, rules, out);
 }

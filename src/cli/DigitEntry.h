@@ -25,6 +25,7 @@ struct TDigitRules {
 TDigitRules DigitRulesOf(const TConversionOptions& options) noexcept;
 
 enum class TDigitOutcome {
+    NotAnEntry,        // not five to eight ASCII digits: the window lets no such entry in
     Converted,         // the result is in the buffer
     NotADate,          // the text that the window's message names is in the buffer
     NeedsCurrentYear,  // a year of the current century, with no current year
@@ -38,15 +39,5 @@ struct TDigitResult {
 // Room that a conversion may write into: "10001/09/25" or "9999/12/31".
 inline constexpr std::size_t DigitResultCapacity = 16;
 
-// Five to eight ASCII digits.
-constexpr bool IsDigitEntry(std::string_view entry) noexcept
-{
-    if (entry.size() < 5 || entry.size() > 8) return false;
-    for (const char c : entry) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
-// entry: IsDigitEntry. out: room for DigitResultCapacity bytes.
+// entry: any bytes. out: room for DigitResultCapacity bytes.
 TDigitResult ConvertDigitEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept;

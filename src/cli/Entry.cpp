@@ -4,11 +4,6 @@
 
 namespace {
 
-bool IsBlank(char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 // A refused line can be anything; its message shows enough of it to find it.
 constexpr std::size_t NamedEntryLimit = 40;
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6";  // U+2026
@@ -30,6 +25,16 @@ void AppendEscaped(std::string& message, std::string_view bytes)
     }
 }
 
+std::string Quoted(std::string_view digits)
+{
+    std::string quoted;
+    quoted.reserve(digits.size() + 2);
+    quoted += '\'';
+    quoted += digits;
+    quoted += '\'';
+    return quoted;
+}
+
 std::string NotAnEntryMessage(std::string_view entry, bool cut)
 {
     std::string message = "'";
@@ -45,37 +50,22 @@ std::string NotAnEntryMessage(std::string_view entry, bool cut)
 
 }  // namespace
 
-std::string_view TrimEntry(std::string_view text) noexcept
+std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out)
 {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool ConvertEntry(std::string_view entry, const TDigitRules& rules, char* out, std::size_t& size,
-                  std::string& message)
-{
-    if (!IsDigitEntry(entry)) {
-        message = NotAnEntryMessage(entry, false);
-        return false;
-    }
-    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
     switch (result.Outcome) {
-    case TDigitOutcome::Converted:
-        size = result.Size;
-        return true;
     case TDigitOutcome::NotADate:
-        message = NotADateMessage({out, result.Size});
-        return false;
+        return NotADateMessage({out, result.Size});
     case TDigitOutcome::NeedsCurrentYear:
-        message = "'" + std::string(entry) + "' takes the current century, but today's date cannot be read from the clock";
-        return false;
+        return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
+    case TDigitOutcome::NotAnEntry:
+    case TDigitOutcome::Converted:
+        break;
     }
-    return false;
+    return NotAnEntryMessage(entry, false);
 }
 
 std::string TooLongLineMessage(std::string_view start)
 {
-    while (!start.empty() && IsBlank(start.front())) start.remove_prefix(1);
+    while (!start.empty() && IsEntryBlank(start.front())) start.remove_prefix(1);
     return NotAnEntryMessage(start, true);
 }

@@ -11,14 +11,37 @@
 
 #include "DigitEntry.h"
 
-// The entry without the blanks, tabs and CRs around it.
-std::string_view TrimEntry(std::string_view text) noexcept;
+// What may stand around an entry: blanks, tabs and the CR of a CR LF.
+constexpr bool IsEntryBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The entry without the blanks around it.
+inline std::string_view TrimEntry(std::string_view text) noexcept
+{
+    while (!text.empty() && IsEntryBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsEntryBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Why an entry was refused; out: what the conversion wrote.
+std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out);
 
 // A trimmed entry converted into out (room for DigitResultCapacity bytes):
 // true with the result's size; false with why it was refused in message.
 // Nothing is allocated for an entry that converts.
-bool ConvertEntry(std::string_view entry, const TDigitRules& rules, char* out, std::size_t& size,
-                  std::string& message);
+inline bool ConvertEntry(std::string_view entry, const TDigitRules& rules, char* out, std::size_t& size,
+                         std::string& message)
+{
+    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    if (result.Outcome == TDigitOutcome::Converted) {
+        size = result.Size;
+        return true;
+    }
+    message = RefusalMessage(entry, result, out);
+    return false;
+}
 
 // The message of a line too long to hold an entry; start: its first bytes.
 std::string TooLongLineMessage(std::string_view start);

@@ -7,13 +7,27 @@ TLineReader::TLineReader(TByteSource& source, std::size_t blockSize)
 {
 }
 
+const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const noexcept
+{
+    // A line that can hold an entry is short: a plain loop finds its end
+    // sooner than a call to memchr, which is left to the long ones.
+    if (!FSkipping) {
+        const std::size_t searched = size < LongestEntryLine + 1 ? size : LongestEntryLine + 1;
+        for (std::size_t i = 0; i < searched; ++i) {
+            if (begin[i] == '\n') return begin + i;
+        }
+        if (searched == size) return nullptr;
+    }
+    return static_cast<const char*>(std::memchr(begin, '\n', size));
+}
+
 bool TLineReader::Next(TLine& line)
 {
     for (;;) {
         const char* const begin = FBlock.get() + FBegin;
-        const void* const found = std::memchr(begin, '\n', FEnd - FBegin);
+        const char* const found = FindLineEnd(begin, FEnd - FBegin);
         if (found != nullptr) {
-            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+            const std::size_t length = static_cast<std::size_t>(found - begin);
             if (FSkipping || length > LongestEntryLine) {
                 if (!FSkipping) KeepStartOfLongLine();
                 FBegin += length + 1;

@@ -33,6 +33,7 @@ public:
     bool Next(TLine& line);
 
 private:
+    const char* FindLineEnd(const char* begin, std::size_t size) const noexcept;  // its LF, or nullptr
     void ReadMore();
     void KeepStartOfLongLine() noexcept;  // the LongestEntryLine bytes at FBegin
     bool HandOutLongLine(TLine& line) noexcept;

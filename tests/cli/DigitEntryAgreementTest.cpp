@@ -34,6 +34,7 @@ std::string DirectAnswer(std::string_view entry, const TDigitRules& rules)
     case TDigitOutcome::Converted: return "=" + std::string(text);
     case TDigitOutcome::NotADate: return NotADateMessage(text);
     case TDigitOutcome::NeedsCurrentYear: return "needs the current year";
+    case TDigitOutcome::NotAnEntry: return "not an entry";
     }
     return "no outcome";
 }
