@@ -11,10 +11,11 @@ namespace {
 struct TDigits {
     std::int32_t Values[8];
 
-    constexpr std::int32_t ValueOf(std::size_t first, std::size_t count) const noexcept
+    template <std::size_t First, std::size_t Count>
+    constexpr std::int32_t ValueOf() const noexcept
     {
         std::int32_t value = 0;
-        for (std::size_t i = first; i < first + count; ++i) value = value * 10 + Values[i];
+        for (std::size_t i = First; i < First + Count; ++i) value = value * 10 + Values[i];
         return value;
     }
 };
@@ -150,13 +151,16 @@ TDigitResult Converted(const char* begin, const char* end) noexcept
 
 // YYDDD or YYYYDDD to the calendar date. The window reads the year through
 // a number, so its leading zeros are gone: 0099 is 99, of the current century.
+// YearDigits: 2 or 4, known where it is called, so that every digit is read
+// from a fixed place.
+template <std::size_t YearDigits>
 TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
                                   char* out) noexcept
 {
-    const bool twoDigitYear = entry.size() == 5;
-    std::int32_t year = digits.ValueOf(0, twoDigitYear ? 2 : 4);
+    constexpr bool twoDigitYear = YearDigits == 2;
+    std::int32_t year = digits.ValueOf<0, YearDigits>();
     if (twoDigitYear && rules.TwoDigitYearIsY2K && year <= LastY2KYear) year += Y2KCentury;
-    const std::int32_t dayOfYear = digits.ValueOf(entry.size() - 3, 3);  // 0..999
+    const std::int32_t dayOfYear = digits.ValueOf<YearDigits, 3>();  // 0..999
 
     if (year < FirstYearOfItsOwn) {
         if (!rules.Century) return {TDigitOutcome::NeedsCurrentYear, 0};
@@ -190,14 +194,15 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits,
 
 // YYMMDD or YYYYMMDD to the day of the year. Four typed year digits are the
 // year as they stand: 0099 is the year 99.
+template <std::size_t YearDigits>
 TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
                                    char* out) noexcept
 {
-    const bool twoDigitYear = entry.size() == 6;
-    const char* const monthDigits = entry.data() + entry.size() - 4;
-    std::int32_t year = digits.ValueOf(0, twoDigitYear ? 2 : 4);
-    const std::int32_t month = digits.ValueOf(entry.size() - 4, 2);
-    const std::int32_t day = digits.ValueOf(entry.size() - 2, 2);
+    constexpr bool twoDigitYear = YearDigits == 2;
+    const char* const monthDigits = entry.data() + YearDigits;
+    std::int32_t year = digits.ValueOf<0, YearDigits>();
+    const std::int32_t month = digits.ValueOf<YearDigits, 2>();
+    const std::int32_t day = digits.ValueOf<YearDigits + 2, 2>();
     std::int32_t yearOfText = year;  // as the window's date text writes it
     if (twoDigitYear) {
         if (rules.TwoDigitYearIsY2K && year <= LastY2KYear) {
@@ -213,7 +218,7 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigits& digits
     if (year < 1 || year > LastYear || month < 1 || month > 12 || day < 1 ||
         day > DaysBefore[leap][month] - DaysBefore[leap][month - 1]) {
         // The window's date text: the year, then the month and day as typed.
-        char* end = twoDigitYear ? PutDecimal(out, yearOfText) : PutText(out, entry.substr(0, 4));
+        char* end = twoDigitYear ? PutDecimal(out, yearOfText) : PutText(out, entry.substr(0, YearDigits));
         *end++ = '/';
         end = PutText(end, {monthDigits, 2});
         *end++ = '/';
@@ -227,6 +232,23 @@ TDigitResult ConvertCalendarDigits(std::string_view entry, const TDigits& digits
     const auto days = static_cast<std::uint32_t>(dayOfYear);
     *end++ = static_cast<char>('0' + days / 100);
     return Converted(out, PutTwoDigits(end, days % 100));
+}
+
+// An entry of Length (5..8) bytes: its digits checked and read in one pass,
+// then converted by the form its length gives.
+template <std::size_t Length>
+TDigitResult ConvertDigits(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+{
+    TDigits digits{};
+    bool allDigits = true;
+    for (std::size_t i = 0; i < Length; ++i) {
+        const unsigned value = static_cast<unsigned char>(entry[i]) - unsigned{'0'};
+        allDigits &= value <= 9;
+        digits.Values[i] = static_cast<std::int32_t>(value);
+    }
+    if (!allDigits) return {TDigitOutcome::NotAnEntry, 0};
+    if constexpr (Length % 2 == 1) return ConvertOrdinalDigits<Length - 3>(entry, digits, rules, out);
+    else return ConvertCalendarDigits<Length - 4>(entry, digits, rules, out);
 }
 
 }  // namespace
@@ -243,16 +265,11 @@ TDigitRules DigitRulesOf(const TConversionOptions& options) noexcept
 
 TDigitResult ConvertDigitEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept
 {
-    // Five to eight ASCII digits, checked and read in one pass.
-    if (entry.size() < 5 || entry.size() > 8) return {TDigitOutcome::NotAnEntry, 0};
-    TDigits digits{};
-    bool allDigits = true;
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-        const unsigned value = static_cast<unsigned char>(entry[i]) - unsigned{'0'};
-        allDigits &= value <= 9;
-        digits.Values[i] = static_cast<std::int32_t>(value);
+    switch (entry.size()) {
+    case 5: return ConvertDigits<5>(entry, rules, out);
+    case 6: return ConvertDigits<6>(entry, rules, out);
+    case 7: return ConvertDigits<7>(entry, rules, out);
+    case 8: return ConvertDigits<8>(entry, rules, out);
+    default: return {TDigitOutcome::NotAnEntry, 0};
     }
-    if (!allDigits) return {TDigitOutcome::NotAnEntry, 0};
-    return entry.size() % 2 == 1 ? ConvertOrdinalDigits(entry, digits, rules, out)
-                                 : ConvertCalendarDigits(entry, digits, rules, out);
 }
