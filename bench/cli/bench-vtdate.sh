@@ -6,8 +6,8 @@
 #
 #   bash bench/cli/bench-vtdate.sh [LINES]     (default 1000000)
 #
-# Builds the release vtdate and the floor (bench/cli/Floor.cpp: one read, one
-# write, no checks) in build/release. vtdate, the floor and cat run RUNS times
+# Builds the release vtdate and the floor (bench/cli/Floor.cpp: one read and one
+# write a 64 KiB block, no checks) in build/release. vtdate, the floor and cat run RUNS times
 # (default 10), GNU date and Python once; the shortest times count
 # (bench/cli/measure.py), and the verdict is drawn from CPU time. GNU date converts the YYYYDDD dates from lines of
 # the form "1999-01-01 +364 days", the nearest it reads.
@@ -65,7 +65,7 @@ for form in calendar ordinal; do
   echo "best of $runs runs for vtdate, the floor and cat, one run for GNU date and Python; whole processes"
   row tool "ns/line" "cpu ns/line" "x vtdate" "cpu x vtdate" "output against Python"
   row "vtdate (release)" "$(perline "$w_vtdate")" "$(perline "$c_vtdate")" 1.0 1.0 "$same_vtdate"
-  row "floor (one read, one write)" "$(perline "$w_floor")" "$(perline "$c_floor")" \
+  row "floor (one read, one write a block)" "$(perline "$w_floor")" "$(perline "$c_floor")" \
     "$(ratio "$w_floor" "$w_vtdate")" "$(ratio "$c_floor" "$c_vtdate")" "$same_floor"
   row "cat (same bytes in and out)" "$(perline "$w_cat")" "$(perline "$c_cat")" \
     "$(ratio "$w_cat" "$w_vtdate")" "$(ratio "$c_cat" "$c_vtdate")" "-"
