@@ -210,7 +210,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 
     try {
         if (CountdownShown()) {
-            Windows.TargetDay = ToDayStamp(ReadDateText("2000/1/1", SystemClock().Today().Year)).DayNumber;
+            Windows.TargetDay = CountdownTargetDayNumber;
             SetTimer(Windows.Owner, CountdownTimerId, CountdownInterval, nullptr);
             ShowCount();
         }

@@ -17,17 +17,33 @@ void TBufferedOutput::Put(std::string_view bytes)
     if (FSize + bytes.size() > FCapacity) Flush();
     if (bytes.size() > FCapacity) {
         // Larger than the whole block: straight through.
-        if (!FFailed && !FSink.Write(bytes)) FFailed = true;
+        Write(bytes);
         return;
     }
     std::memcpy(FBuffer.get() + FSize, bytes.data(), bytes.size());
     FSize += bytes.size();
 }
 
-bool TBufferedOutput::Flush()
+bool TBufferedOutput::Flush() noexcept
 {
-    // After a failed write the rest is dropped: the run reports the failure.
-    if (FSize > 0 && !FFailed && !FSink.Write({FBuffer.get(), FSize})) FFailed = true;
+    if (FSize > 0) Write({FBuffer.get(), FSize});
     FSize = 0;
     return !FFailed;
+}
+
+void TBufferedOutput::Write(std::string_view bytes) noexcept
+{
+    if (FFailed) return;
+    try {
+        FSink.Write(bytes);
+    } catch (const EStreamError& error) {
+        FFailed = true;
+        try {
+            FFailure = error.Message();
+        } catch (...) {
+            // Only the reason is lost (no memory for it); the failure counts.
+        }
+    } catch (...) {
+        FFailed = true;
+    }
 }

@@ -5,18 +5,27 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/Exceptions.h"
+
+// A stream that cannot be read or written; the message is the system's reason.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TByteSource {
 public:
     virtual ~TByteSource() = default;
     // Up to capacity bytes into buffer; 0 only at the end of the input.
+    // Throws EStreamError when the input cannot be read.
     virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
 };
 
 class TByteSink {
 public:
     virtual ~TByteSink() = default;
-    // All of the bytes, or false when they cannot be written.
-    virtual bool Write(std::string_view bytes) = 0;
+    // All of the bytes. Throws EStreamError when they cannot be written.
+    virtual void Write(std::string_view bytes) = 0;
 };
 
 // The three standard streams of a run.

@@ -1,62 +1,71 @@
 #include "Entry.h"
 
-#include <algorithm>
-#include <cstddef>
-
-#include "base/Utf8.h"
+#include "date/ConvertErrors.h"
 
 namespace {
 
-bool IsBlank(char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-// Five to eight ASCII digits; the field's own filter lets nothing else in.
-bool IsDigitEntry(std::string_view entry) noexcept
-{
-    return entry.size() >= 5 && entry.size() <= 8 &&
-           std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-TConversion Convert(std::string_view entry, const TConversionOptions& options) noexcept
-{
-    return EntryFormOf(entry) == TEntryForm::OrdinalDate ? ConvertOrdinalDate(entry, options)
-                                                         : ConvertCalendarDate(entry, options);
-}
-
 // A refused line can be anything; its message shows enough of it to find it.
 constexpr std::size_t NamedEntryLimit = 40;
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";  // U+2026
+
+// The bytes as they stand when they are printable ASCII, else as \xHH; the
+// backslash too, so that every \x in a message is one escaped byte.
+void AppendEscaped(std::string& message, std::string_view bytes)
+{
+    constexpr char hexDigits[] = "0123456789ABCDEF";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            message += c;
+        } else {
+            message += "\\x";
+            message += hexDigits[byte >> 4];
+            message += hexDigits[byte & 0xF];
+        }
+    }
+}
+
+std::string Quoted(std::string_view digits)
+{
+    std::string quoted;
+    quoted.reserve(digits.size() + 2);
+    quoted += '\'';
+    quoted += digits;
+    quoted += '\'';
+    return quoted;
+}
+
+std::string NotAnEntryMessage(std::string_view entry, bool cut)
+{
+    std::string message = "'";
+    if (entry.size() > NamedEntryLimit) {
+        entry = entry.substr(0, NamedEntryLimit);
+        cut = true;
+    }
+    AppendEscaped(message, entry);
+    if (cut) message += Ellipsis;
+    message += "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)";
+    return message;
+}
 
 }  // namespace
 
-std::string_view TrimEntry(std::string_view text) noexcept
+std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out)
 {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-TEntryOutcome::TEntryOutcome(std::string_view entry, const TConversionOptions& options) noexcept
-    : FEntry(entry),
-      FDigitsOnly(IsDigitEntry(entry)),
-      FConversion(FDigitsOnly ? Convert(entry, options) : TConversion::Result({}))
-{
-}
-
-std::string TEntryOutcome::Message() const
-{
-    if (FDigitsOnly) return FConversion.Message();
-    std::string message = "'";
-    if (FEntry.size() <= NamedEntryLimit) {
-        message += FEntry;
-    } else {
-        // Cut between two UTF-8 characters.
-        std::size_t end = NamedEntryLimit;
-        while (end > 0 && IsContinuationByte(FEntry[end])) --end;
-        message += FEntry.substr(0, end);
-        message += "...";
+    switch (result.Outcome) {
+    case TDigitOutcome::NotADate:
+        return NotADateMessage({out, result.Size});
+    case TDigitOutcome::NeedsCurrentYear:
+        return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
+    case TDigitOutcome::NotAnEntry:
+    case TDigitOutcome::Converted:
+        break;
     }
-    message += "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)";
-    return message;
+    return NotAnEntryMessage(entry, false);
+}
+
+std::string TooLongLineMessage(std::string_view start)
+{
+    while (!start.empty() && IsEntryBlank(start.front())) start.remove_prefix(1);
+    return NotAnEntryMessage(start, true);
 }

@@ -1,29 +1,47 @@
 // One entry, from the command line or from a line of input, converted by the
 // window's rules. The window's field takes only digits; here an entry of any
 // other character, or of a length the window would beep at, is refused with
-// a message naming it.
+// a message naming it. Messages are UTF-8 whatever the entry holds: its bytes
+// outside printable ASCII are written as \xHH.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "date/OrdinalConversion.h"
+#include "DigitEntry.h"
 
-// The entry without the blanks, tabs and CRs around it.
-std::string_view TrimEntry(std::string_view text) noexcept;
+// What may stand around an entry: blanks, tabs and the CR of a CR LF.
+constexpr bool IsEntryBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
-class TEntryOutcome {
-public:
-    TEntryOutcome(std::string_view entry, const TConversionOptions& options) noexcept;
+// The entry without the blanks around it.
+inline std::string_view TrimEntry(std::string_view text) noexcept
+{
+    while (!text.empty() && IsEntryBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsEntryBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
-    bool Succeeded() const noexcept { return FDigitsOnly && FConversion.Succeeded(); }
-    // The result as the chosen style writes it; empty after a refusal.
-    std::string_view Text() const noexcept { return Succeeded() ? FConversion.Text() : std::string_view(); }
-    // Why the entry was refused; built only when asked for.
-    std::string Message() const;
+// Why an entry was refused; out: what the conversion wrote.
+std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out);
 
-private:
-    std::string_view FEntry;  // borrowed: the caller's text outlives the outcome
-    bool FDigitsOnly;
-    TConversion FConversion;
-};
+// A trimmed entry converted into out (room for DigitResultCapacity bytes):
+// true with the result's size; false with why it was refused in message.
+// Nothing is allocated for an entry that converts.
+inline bool ConvertEntry(std::string_view entry, const TDigitRules& rules, char* out, std::size_t& size,
+                         std::string& message)
+{
+    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    if (result.Outcome == TDigitOutcome::Converted) {
+        size = result.Size;
+        return true;
+    }
+    message = RefusalMessage(entry, result, out);
+    return false;
+}
+
+// The message of a line too long to hold an entry; start: its first bytes.
+std::string TooLongLineMessage(std::string_view start);

@@ -1,32 +1,37 @@
 #include "Filter.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Entry.h"
 #include "LineReader.h"
 #include "date/DecimalText.h"
 
-bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors,
-               const TConversionOptions& options)
+bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules)
 {
     TLineReader lines(input);
-    std::string_view line;
+    TLine line;
     std::uint64_t lineNumber = 0;
     bool allConverted = true;
-    while (lines.Next(line)) {
+    std::string message;
+    while (!output.Failed() && lines.Next(line)) {
         ++lineNumber;
-        const TEntryOutcome outcome(TrimEntry(line), options);
-        if (outcome.Succeeded()) {
-            output.Put(outcome.Text());
-        } else {
-            allConverted = false;
-            errors.Put("vtdate: line ");
-            errors.Put(TDecimalText(static_cast<std::int64_t>(lineNumber)).View());
-            errors.Put(": ");
-            errors.Put(outcome.Message());
-            errors.Put('\n');
+        // The result goes straight into the output, its LF after it.
+        char* const result = output.Reserve(DigitResultCapacity + 1);
+        std::size_t size = 0;
+        if (!line.TooLong && ConvertEntry(TrimEntry(line.Text), rules, result, size, message)) {
+            result[size] = '\n';
+            output.Commit(size + 1);
+            continue;
         }
+        if (line.TooLong) message = TooLongLineMessage(line.Text);
+        allConverted = false;
+        errors.Put("vtdate: line ");
+        errors.Put(TDecimalText(static_cast<std::int64_t>(lineNumber)).View());
+        errors.Put(": ");
+        errors.Put(message);
+        errors.Put('\n');
         output.Put('\n');
     }
     return allConverted;

@@ -5,8 +5,9 @@
 
 #include "BufferedOutput.h"
 #include "ByteStreams.h"
-#include "date/OrdinalConversion.h"
+#include "DigitEntry.h"
 
-// True when every line converted.
-bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors,
-               const TConversionOptions& options);
+// True when every line converted. Stops at the first output that cannot be
+// written; throws EStreamError when the input cannot be read, after the
+// lines before have gone to the output.
+bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules);

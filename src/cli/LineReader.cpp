@@ -2,45 +2,80 @@
 
 #include <cstring>
 
-TLineReader::TLineReader(TByteSource& source, std::size_t blockSize) : FSource(source), FBlock(blockSize)
+TLineReader::TLineReader(TByteSource& source, std::size_t blockSize)
+    : FSource(source), FBlock(new char[blockSize]), FBlockSize(blockSize)
 {
 }
 
-bool TLineReader::Next(std::string_view& line)
+const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const noexcept
 {
-    std::size_t searched = FBegin;
+    // A line that can hold an entry is short: a plain loop finds its end
+    // sooner than a call to memchr, which is left to the long ones.
+    if (!FSkipping) {
+        const std::size_t searched = size < LongestEntryLine + 1 ? size : LongestEntryLine + 1;
+        for (std::size_t i = 0; i < searched; ++i) {
+            if (begin[i] == '\n') return begin + i;
+        }
+        if (searched == size) return nullptr;
+    }
+    return static_cast<const char*>(std::memchr(begin, '\n', size));
+}
+
+bool TLineReader::Next(TLine& line)
+{
     for (;;) {
-        const void* found = std::memchr(FBlock.data() + searched, '\n', FEnd - searched);
+        const char* const begin = FBlock.get() + FBegin;
+        const char* const found = FindLineEnd(begin, FEnd - FBegin);
         if (found != nullptr) {
-            const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - FBlock.data());
-            line = std::string_view(FBlock.data() + FBegin, newline - FBegin);
-            FBegin = newline + 1;
+            const std::size_t length = static_cast<std::size_t>(found - begin);
+            if (FSkipping || length > LongestEntryLine) {
+                if (!FSkipping) KeepStartOfLongLine();
+                FBegin += length + 1;
+                return HandOutLongLine(line);
+            }
+            line = {std::string_view(begin, length), false};
+            FBegin += length + 1;
             return true;
         }
+        // No LF in the bytes left: a line that has grown too long is cut
+        // here, and what is read of it is dropped.
+        if (!FSkipping && FEnd - FBegin > LongestEntryLine) KeepStartOfLongLine();
+        if (FSkipping) FBegin = FEnd;
         if (FInputEnded) {
+            if (FSkipping) return HandOutLongLine(line);
             if (FBegin == FEnd) return false;
-            line = std::string_view(FBlock.data() + FBegin, FEnd - FBegin);
+            line = {std::string_view(begin, FEnd - FBegin), false};
             FBegin = FEnd;
             return true;
         }
-        searched = FEnd - FBegin;  // the part already searched, once moved to the front
         ReadMore();
     }
 }
 
+void TLineReader::KeepStartOfLongLine() noexcept
+{
+    std::memcpy(FLongLineStart.data(), FBlock.get() + FBegin, LongestEntryLine);
+    FSkipping = true;
+}
+
+bool TLineReader::HandOutLongLine(TLine& line) noexcept
+{
+    FSkipping = false;
+    line = {std::string_view(FLongLineStart.data(), FLongLineStart.size()), true};
+    return true;
+}
+
 void TLineReader::ReadMore()
 {
-    // The unfinished line moves to the front of the block; a block that it
-    // fills whole is doubled.
+    // The unfinished line (shorter than LongestEntryLine) moves to the front
+    // of the block, so the block always has room for more.
     const std::size_t kept = FEnd - FBegin;
     if (FBegin > 0) {
-        std::memmove(FBlock.data(), FBlock.data() + FBegin, kept);
+        std::memmove(FBlock.get(), FBlock.get() + FBegin, kept);
         FBegin = 0;
         FEnd = kept;
     }
-    if (FEnd == FBlock.size()) FBlock.resize(FBlock.size() * 2);
-    const std::size_t read = FSource.Read(FBlock.data() + FEnd, FBlock.size() - FEnd);
+    const std::size_t read = FSource.Read(FBlock.get() + FEnd, FBlockSize - FEnd);
     if (read == 0) FInputEnded = true;
     FEnd += read;
-
 }

@@ -1,29 +1,50 @@
-// The lines of an input read in large blocks. A line is handed out as a view
-// into the block, so reading costs no allocation per line; the block grows
-// only for a line longer than itself.
+// The lines of an input read in blocks of a fixed size. A line is handed out
+// as a view into the block, so reading costs no allocation per line, and a
+// line longer than any entry can be is never stored: only its first bytes
+// are kept, the rest is skipped as it streams past. Memory stays the same
+// whatever the input.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "ByteStreams.h"
+
+// The longest line that can hold an entry: eight digits with plenty of
+// blanks around them.
+inline constexpr std::size_t LongestEntryLine = 64;
+
+struct TLine {
+    // The line without its LF (a CR before it is kept); of a longer line
+    // than LongestEntryLine, its first LongestEntryLine bytes.
+    std::string_view Text;
+    bool TooLong = false;
+};
 
 class TLineReader {
 public:
     explicit TLineReader(TByteSource& source, std::size_t blockSize = 64 * 1024);
 
-    // The next line without its LF (a CR before it is kept), or false at the
-    // end of the input. A last line without LF is a line as well. The view
-    // is valid until the next call.
-    bool Next(std::string_view& line);
+    // The next line, or false at the end of the input. A last line without
+    // LF is a line as well. The view is valid until the next call. Throws
+    // EStreamError when the input cannot be read.
+    bool Next(TLine& line);
 
 private:
+    const char* FindLineEnd(const char* begin, std::size_t size) const noexcept;  // its LF, or nullptr
     void ReadMore();
+    void KeepStartOfLongLine() noexcept;  // the LongestEntryLine bytes at FBegin
+    bool HandOutLongLine(TLine& line) noexcept;
 
     TByteSource& FSource;  // borrowed: outlives the reader
-    std::vector<char> FBlock;
+    std::unique_ptr<char[]> FBlock;
+    std::size_t FBlockSize;
     std::size_t FBegin = 0;  // first byte not yet handed out
     std::size_t FEnd = 0;    // end of the bytes read
     bool FInputEnded = false;
+    // The start of a line too long to keep, while its rest is skipped.
+    std::array<char, LongestEntryLine> FLongLineStart{};
+    bool FSkipping = false;
 };

@@ -79,14 +79,16 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
     return true;
 }
 
-TConversionOptions ConversionOptionsOf(const TOptions& options, int currentYear) noexcept
+TDigitRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept
 {
     TConversionOptions conversion;
     conversion.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
-    conversion.CurrentYear = options.Year.value_or(currentYear);
+    conversion.CurrentYear = options.Year.value_or(yearOfToday.value_or(FirstYear));
     conversion.Strict = options.Strict;
     conversion.Style = options.Style;
-    return conversion;
+    TDigitRules rules = DigitRulesOf(conversion);
+    if (!options.Year && !yearOfToday) rules.Century.reset();
+    return rules;
 }
 
 std::string_view HelpText() noexcept

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DigitEntry.h"
 #include "date/OrdinalConversion.h"
 
 struct TOptions {
@@ -25,9 +26,9 @@ struct TOptions {
 // error: an unknown option, or a missing or bad year.
 bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options, std::string& error);
 
-// The conversion options of a run whose current year is currentYear when
-// no --year was given.
-TConversionOptions ConversionOptionsOf(const TOptions& options, int currentYear) noexcept;
+// The conversion rules of a run: the current year is --year, else the year
+// of today's date; without either, two-digit years have no century.
+TDigitRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept;
 
 // The text of --help.
 std::string_view HelpText() noexcept;

@@ -1,6 +1,8 @@
 #include "VtDate.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "BufferedOutput.h"
@@ -9,6 +11,7 @@
 #include "Options.h"
 #include "date/Countdown.h"
 #include "date/DateTime.h"
+#include "date/DayNumber.h"
 #include "base/Exceptions.h"
 
 namespace {
@@ -21,26 +24,36 @@ void PutError(TBufferedOutput& errors, std::string_view message)
 }
 
 // The label's count of days to 2000/01/01, as the window computes it.
-std::string CountdownTextOfToday(const TClock& clock, int currentYear)
+std::string CountdownTextOfToday(const TClock& clock)
 {
-    const std::int32_t target = ToDayStamp(ReadDateText("2000/1/1", currentYear)).DayNumber;
     const std::int32_t today = ToDayStamp(TodaysDate(clock)).DayNumber;
-    return CountdownText(target - today);
+    return CountdownText(CountdownTargetDayNumber - today);
+}
+
+// The year of today's date; none when the clock gives no date of the
+// calendar (a failed read gives none at all).
+std::optional<int> YearOfToday(const TClock& clock)
+{
+    const TLocalDate today = clock.Today();
+    if (!daynumber::IsValidDate(today.Year, today.Month, today.Day)) return std::nullopt;
+    return today.Year;
 }
 
 // Each entry in its own line; a refused one gives no line, only its message.
-bool ConvertArguments(const TOptions& options, const TConversionOptions& conversion, TBufferedOutput& output,
+bool ConvertArguments(const TOptions& options, const TDigitRules& rules, TBufferedOutput& output,
                       TBufferedOutput& errors)
 {
     bool allConverted = true;
+    std::string message;
     for (const std::string_view argument : options.Entries) {
-        const TEntryOutcome outcome(TrimEntry(argument), conversion);
-        if (outcome.Succeeded()) {
-            output.Put(outcome.Text());
-            output.Put('\n');
+        char* const result = output.Reserve(DigitResultCapacity + 1);
+        std::size_t size = 0;
+        if (ConvertEntry(TrimEntry(argument), rules, result, size, message)) {
+            result[size] = '\n';
+            output.Commit(size + 1);
         } else {
             allConverted = false;
-            PutError(errors, outcome.Message());
+            PutError(errors, message);
         }
     }
     return allConverted;
@@ -64,12 +77,12 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         return ExitConverted;
     }
 
-    const int currentYear = options.Year.value_or(clock.Today().Year);
-    const TConversionOptions conversion = ConversionOptionsOf(options, currentYear);
+    // The clock is read only when no --year stands for it.
+    const TDigitRules rules = RulesOfRun(options, options.Year ? std::optional<int>() : YearOfToday(clock));
     bool allConverted = true;
     if (options.Countdown) {
         try {
-            output.Put(CountdownTextOfToday(clock, currentYear));
+            output.Put(CountdownTextOfToday(clock));
             output.Put('\n');
         } catch (const EConvertError& error) {
             PutError(errors, error.Message());
@@ -77,9 +90,14 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         }
     }
     if (!options.Entries.empty()) {
-        allConverted = ConvertArguments(options, conversion, output, errors) && allConverted;
+        allConverted = ConvertArguments(options, rules, output, errors) && allConverted;
     } else if (!options.Countdown) {
-        allConverted = RunFilter(streams.Input, output, errors, conversion) && allConverted;
+        try {
+            allConverted = RunFilter(streams.Input, output, errors, rules) && allConverted;
+        } catch (const EStreamError& error) {
+            PutError(errors, "cannot read standard input: " + error.Message());
+            allConverted = false;
+        }
     }
     return allConverted ? ExitConverted : ExitRefused;
 }
@@ -93,7 +111,9 @@ int RunVtDate(std::span<const std::string_view> arguments, const TStandardStream
     TBufferedOutput errors(streams.Errors, 4096);
     int exitCode = Run(arguments, streams, clock, output, errors);
     if (!output.Flush()) {
-        PutError(errors, "cannot write to standard output");
+        std::string message = "cannot write to standard output";
+        if (!output.Failure().empty()) message += ": " + output.Failure();
+        PutError(errors, message);
         if (exitCode == ExitConverted) exitCode = ExitRefused;
     }
     errors.Flush();

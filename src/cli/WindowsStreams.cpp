@@ -1,16 +1,40 @@
 // Standard streams on Windows: raw bytes through ReadFile and WriteFile, and
 // on a console UTF-16 through WriteConsoleW, so that the Japanese messages
-// show whatever the console's code page.
+// show whatever the console's code page. A handle that cannot be read or
+// written is reported with the system's text for the error.
 #include <windows.h>
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "StandardStreams.h"
 #include "base/Utf8.h"
+#include "base/WideText.h"
 
 namespace {
+
+// The system's text for an error code, without the line break after it.
+std::string SystemMessage(DWORD code)
+{
+    std::array<wchar_t, 512> text{};
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                  text.data(), static_cast<DWORD>(text.size()), nullptr);
+    while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' ')) --length;
+    if (length == 0) return "system error " + std::to_string(code);
+    return Narrow(std::wstring_view(text.data(), length));
+}
+
+[[noreturn]] void ThrowStreamError(DWORD code)
+{
+    throw EStreamError(SystemMessage(code));
+}
+
+bool IsHandle(HANDLE handle)
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
 
 class THandleSource final : public TByteSource {
 public:
@@ -18,12 +42,15 @@ public:
 
     std::size_t Read(char* buffer, std::size_t capacity) override
     {
-        // A broken pipe, a closed or missing handle: the input has ended.
+        // No standard input at all is a closed one, not an empty one.
+        if (!IsHandle(FHandle)) ThrowStreamError(ERROR_INVALID_HANDLE);
         DWORD count = 0;
         const DWORD wanted = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
-        if (FHandle == nullptr || FHandle == INVALID_HANDLE_VALUE ||
-            !ReadFile(FHandle, buffer, wanted, &count, nullptr)) {
-            return 0;
+        if (!ReadFile(FHandle, buffer, wanted, &count, nullptr)) {
+            const DWORD error = GetLastError();
+            // A pipe whose writer has gone has ended.
+            if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+            ThrowStreamError(error);
         }
         return count;
     }
@@ -36,15 +63,17 @@ class THandleSink final : public TByteSink {
 public:
     explicit THandleSink(HANDLE handle) : FHandle(handle) {}
 
-    bool Write(std::string_view bytes) override
+    void Write(std::string_view bytes) override
     {
+        if (!IsHandle(FHandle)) ThrowStreamError(ERROR_INVALID_HANDLE);
         while (!bytes.empty()) {
             DWORD written = 0;
             const DWORD wanted = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
-            if (!WriteFile(FHandle, bytes.data(), wanted, &written, nullptr) || written == 0) return false;
+            if (!WriteFile(FHandle, bytes.data(), wanted, &written, nullptr)) ThrowStreamError(GetLastError());
+            // No byte taken for a non-empty write: the device takes no more.
+            if (written == 0) ThrowStreamError(ERROR_WRITE_FAULT);
             bytes.remove_prefix(written);
         }
-        return true;
     }
 
 private:
@@ -57,7 +86,7 @@ class TConsoleSink final : public TByteSink {
 public:
     explicit TConsoleSink(HANDLE handle) : FHandle(handle) {}
 
-    bool Write(std::string_view bytes) override
+    void Write(std::string_view bytes) override
     {
         while (!bytes.empty()) {
             // The held bytes of a cut character and as many new bytes as fit.
@@ -70,11 +99,10 @@ public:
             std::size_t back = 0;
             while (back < 3 && back < whole && IsContinuationByte(FPiece[whole - 1 - back])) ++back;
             if (back < whole && LeadNeedsMore(FPiece[whole - 1 - back], back)) whole -= back + 1;
-            if (!WriteUtf8(std::string_view(FPiece.data(), whole))) return false;
+            WriteUtf8(std::string_view(FPiece.data(), whole));
             FHeldSize = size - whole;
             for (std::size_t i = 0; i < FHeldSize; ++i) FPiece[i] = FPiece[whole + i];
         }
-        return true;
     }
 
 private:
@@ -86,14 +114,16 @@ private:
         return following < expected;
     }
 
-    bool WriteUtf8(std::string_view text)
+    void WriteUtf8(std::string_view text)
     {
-        if (text.empty()) return true;
+        if (text.empty()) return;
         const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                                FWide.data(), static_cast<int>(FWide.size()));
-        if (length <= 0) return false;
+        if (length <= 0) ThrowStreamError(GetLastError());
         DWORD written = 0;
-        return WriteConsoleW(FHandle, FWide.data(), static_cast<DWORD>(length), &written, nullptr) != 0;
+        if (!WriteConsoleW(FHandle, FWide.data(), static_cast<DWORD>(length), &written, nullptr)) {
+            ThrowStreamError(GetLastError());
+        }
     }
 
     HANDLE FHandle;  // borrowed: the process's standard handle
@@ -106,7 +136,7 @@ private:
 bool IsConsole(HANDLE handle)
 {
     DWORD mode = 0;
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+    return IsHandle(handle) && GetConsoleMode(handle, &mode) != 0;
 }
 
 std::unique_ptr<TByteSink> SinkOf(DWORD standardHandle)

@@ -147,10 +147,11 @@ TConversion ConvertOrdinalDate(std::string_view entry, const TConversionOptions&
     }
 
     // The day group has at most three characters, so dayOfYear lies in
-    // -99..999 and the day number stays far inside 32 bits. Day numbers of 0
-    // or less have no date and are written with zeros.
-    const daynumber::TCalendarDate date =
-        daynumber::CalendarDateOf(daynumber::DayNumberOf(read.Year, 1, 1) + dayOfYear - 1);
+    // -99..999 and the day number stays far inside 32 bits. There is no day
+    // before 0001/01/01: day 000 of the year 1 is not a date.
+    const std::int32_t dayNumber = daynumber::DayNumberOf(read.Year, 1, 1) + dayOfYear - 1;
+    if (dayNumber < 1) return TConversion::Failure(TConversionError::NotADate, entry);
+    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(dayNumber);
     const char separator[] = {SeparatorOf(options.Style), '\0'};
     TResultText result;
     result.AppendPadded(date.Year, 4);

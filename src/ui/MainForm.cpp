@@ -45,7 +45,7 @@ void TFTarvin::WMLButtonDown(UINT, WPARAM, LPARAM)
 void TFTarvin::FormCreate(TObject*)
 {
     LoadSettings();
-    FY2KStamp = ToDayStamp(ReadDateText("2000/1/1", CurrentYear()));
+    FY2KStamp = {.DayNumber = CountdownTargetDayNumber};
     Y2KTimer->SetEnabled(PMY2K->Checked);
     StaticText1->SetLeft(Edit1->Left());
     StaticText1->SetHeight(Edit1->Height());

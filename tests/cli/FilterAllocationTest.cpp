@@ -15,14 +15,14 @@
 namespace {
 
 std::size_t allocationCount = 0;
+std::size_t largestAllocation = 0;
 
 // Takes the bytes and keeps only their number.
 class TCountingSink final : public TByteSink {
 public:
-    bool Write(std::string_view bytes) override
+    void Write(std::string_view bytes) override
     {
         Size += bytes.size();
-        return true;
     }
     std::size_t Size = 0;
 };
@@ -59,11 +59,38 @@ TEST(FilterAllocation, GoodLinesCostNoAllocation)
     }
 }
 
+// A line of ten million bytes is refused as it streams past: it costs no
+// more allocations than a short refused line, and no block larger than the
+// reader's and the writer's own.
+TEST(FilterAllocation, ALongLineIsNeverStored)
+{
+    struct TCost {
+        std::size_t Count;
+        std::size_t Largest;
+    };
+    const auto costOf = [](const std::string& input) {
+        TTextSource source(input, 1 << 16);
+        TCountingSink output;
+        TCountingSink errors;
+        const TFixedClock clock({1999, 9, 28});
+        const std::size_t before = allocationCount;
+        largestAllocation = 0;
+        EXPECT_EQ(RunVtDate({}, {source, output, errors}, clock), 1);
+        return TCost{allocationCount - before, largestAllocation};
+    };
+    // Both lines get the same message: their first 40 bytes and an ellipsis.
+    const TCost shortLine = costOf("1999365\n" + std::string(60, '7') + "\n19991231\n");
+    const TCost longLine = costOf("1999365\n" + std::string(10000000, '7') + "\n19991231\n");
+    EXPECT_EQ(longLine.Count, shortLine.Count);
+    EXPECT_LE(longLine.Largest, std::size_t{64} << 10);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size)
 {
     ++allocationCount;
+    if (size > largestAllocation) largestAllocation = size;
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }

@@ -1,6 +1,8 @@
 // vtdate as a filter: one output line for each input line, whatever the line
 // endings, the blanks and the refused lines among them.
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,7 +94,7 @@ TEST(Filter, StreamsInputsLargerThanItsBlocks)
 
     const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, 5000);
     EXPECT_EQ(run.Output, output);
-    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) + "..." + NotAnEntry);
+    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) + "\u2026" + NotAnEntry);
     EXPECT_EQ(run.ExitCode, 1);
 }
 
@@ -105,7 +107,96 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     TTextSink errors;
     const TFixedClock clock({1999, 9, 28});
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
-    EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output\n");
+    EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
+}
+
+// A line longer than any entry can be (64 bytes with its blanks) is refused
+// as it streams past, without being stored; its message shows its first
+// characters and an ellipsis. The lines around it convert as usual.
+TEST(Filter, RefusesALineLongerThanAnyEntryAsItStreamsPast)
+{
+    const std::string longest = std::string(28, ' ') + "1999365" + std::string(29, '\t');  // 64 bytes
+    const std::string tooLong = longest + " ";
+    const std::string huge(3 << 20, '7');
+    const std::string input = "19991231\n" + longest + "\n" + tooLong + "\n" + huge + "\n" +
+                              std::string(50, ' ') + "\x01\xFF" + huge + "\n2000366\n" + huge;  // no LF at the end
+    const std::string output = "365\n1999/12/31\n\n\n\n2000/12/31\n\n";
+    const std::string sevens = "'" + huge.substr(0, 40) + "\u2026" + NotAnEntry;
+    std::string tabs;  // escaped, as every byte outside printable ASCII
+    for (int i = 0; i < 29; ++i) tabs += "\\x09";
+    const std::string errors = "vtdate: line 3: '1999365" + tabs + "\u2026" + NotAnEntry +
+                               "vtdate: line 4: " + sevens +
+                               "vtdate: line 5: '\\x01\\xFF" + huge.substr(0, 12) + "\u2026" + NotAnEntry +
+                               "vtdate: line 7: " + sevens;
+    for (const std::size_t piece : {1u, 7u, 4096u, 70000u}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
+        EXPECT_EQ(run.Output, output);
+        EXPECT_EQ(run.Errors, errors);
+        EXPECT_EQ(run.ExitCode, 1);
+    }
+}
+
+// Hands out its text, then fails as a disk with a bad sector does.
+class TFailingSource final : public TByteSource {
+public:
+    explicit TFailingSource(std::string text) : FText(std::move(text)) {}
+
+    std::size_t Read(char* buffer, std::size_t capacity) override
+    {
+        if (FText.empty()) throw EStreamError("Input/output error");
+        const std::size_t count = std::min(capacity, FText.size());
+        std::memcpy(buffer, FText.data(), count);
+        FText.erase(0, count);
+        return count;
+    }
+
+private:
+    std::string FText;
+};
+
+TEST(Filter, ConvertsTheLinesBeforeAnInputThatCannotBeReadAndReportsIt)
+{
+    const std::vector<std::string_view> none;
+    TFailingSource input("1999365\n1234\n19991231");  // the last line is cut by the failure
+    TTextSink output;
+    TTextSink errors;
+    const TFixedClock clock({1999, 9, 28});
+    EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
+    EXPECT_EQ(output.Text, "1999/12/31\n\n");
+    EXPECT_EQ(errors.Text, "vtdate: line 2: '1234" + NotAnEntry + "vtdate: cannot read standard input: Input/output error\n");
+}
+
+// The same line again and again, as `yes` writes it, up to a limit far
+// beyond what a filter that stops at once reads.
+class TEndlessSource final : public TByteSource {
+public:
+    std::size_t Read(char* buffer, std::size_t capacity) override
+    {
+        if (Given >= Limit) return 0;
+        const std::string_view line = "1999365\n";
+        std::size_t count = 0;
+        for (; count < capacity; ++count) buffer[count] = line[(Given + count) % line.size()];
+        Given += count;
+        return count;
+    }
+
+    static constexpr std::size_t Limit = std::size_t{256} << 20;
+    std::size_t Given = 0;
+};
+
+TEST(Filter, StopsAtTheFirstOutputThatCannotBeWritten)
+{
+    const std::vector<std::string_view> none;
+    TEndlessSource input;
+    TTextSink output;
+    output.Broken = true;
+    TTextSink errors;
+    const TFixedClock clock({1999, 9, 28});
+    EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
+    EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
+    // One output block fills after some ten thousand lines; reading stops there.
+    EXPECT_LT(input.Given, std::size_t{1} << 20);
 }
 
 // Random lines of digits, blanks, CRs, letters, NULs and UTF-8 in random

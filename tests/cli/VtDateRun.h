@@ -35,11 +35,10 @@ private:
 
 class TTextSink final : public TByteSink {
 public:
-    bool Write(std::string_view bytes) override
+    void Write(std::string_view bytes) override
     {
-        if (Broken) return false;
+        if (Broken) throw EStreamError("Broken pipe");
         Text += bytes;
-        return true;
     }
 
     std::string Text;

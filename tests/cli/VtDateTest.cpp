@@ -101,7 +101,9 @@ TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
         {{""}, "", 1, "vtdate: '" + expected},
         {{"99a01"}, "", 1, "vtdate: '99a01" + expected},
         {{"$FFF001"}, "", 1, "vtdate: '$FFF001" + expected},
-        {{"1999\xEF\xBC\x93" "65"}, "", 1, "vtdate: '1999\xEF\xBC\x93" "65" + expected},
+        // Bytes outside printable ASCII are named as \xHH: the message stays text.
+        {{"1999\xEF\xBC\x93" "65"}, "", 1, "vtdate: '1999\\xEF\\xBC\\x9365" + expected},
+        {{std::string("99\0" "01\t\xFF\\", 8)}, "", 1, "vtdate: '99\\x0001\\x09\\xFF\\x5C" + expected},
         {{"-"}, "", 1, "vtdate: '-" + expected},
         {{"--", "-19365"}, "", 1, "vtdate: '-19365" + expected},
         // Good entries around a refused one still convert.
@@ -140,6 +142,42 @@ TEST(VtDate, StrictRefusesWhatTheWindowRollsOver)
         {{"--strict", "0000366"}, "", 1, "vtdate: '0000366' は日付ではありません\n"},
         {{"--strict", "--iso", "2000366", "20001231"}, "2000-12-31\n2000-366\n", 0, ""},
     }, In1999);
+}
+
+// There is no day before 0001/01/01: reached in a current year below 100,
+// it is refused, not written as 0000/00/00.
+TEST(VtDate, RefusesADayBefore00010101)
+{
+    ExpectRuns({
+        {{"--year", "50", "0001000"}, "", 1, "vtdate: '0001000' は日付ではありません\n"},
+        {{"--year", "50", "--no-y2k", "01000"}, "", 1, "vtdate: '01000' は日付ではありません\n"},
+        {{"--year", "50", "0001001", "--no-y2k", "01001"}, "0001/01/01\n0001/01/01\n", 0, ""},
+    }, In1999);
+}
+
+// Without a date from the clock, an entry whose year takes the current
+// century is refused for that reason; the others convert. --year stands in
+// for the clock.
+TEST(VtDate, AClockThatCannotBeReadRefusesOnlyEntriesThatNeedTheCurrentCentury)
+{
+    const std::string reason = "' takes the current century, but today's date cannot be read from the clock\n";
+    const std::vector<std::string> entries = {"99001", "1999365", "0099001", "19991231", "991231", "00001", "00991231"};
+    const std::string converted = "1999/12/31\n365\n2000/01/01\n365\n";
+    const std::string refused = "vtdate: '99001" + reason + "vtdate: '0099001" + reason + "vtdate: '991231" + reason;
+    for (const TLocalDate unreadable : {TLocalDate{}, TLocalDate{10000, 1, 1}, TLocalDate{1999, 2, 30}}) {
+        SCOPED_TRACE(std::to_string(unreadable.Year) + "/" + std::to_string(unreadable.Month));
+        ExpectRuns({{entries, converted, 1, refused}}, unreadable);
+        std::vector<std::string> withYear = {"--year", "1999"};
+        withYear.insert(withYear.end(), entries.begin(), entries.end());
+        ExpectRuns({{withYear, "1999/01/01\n1999/12/31\n1999/01/01\n365\n365\n2000/01/01\n365\n", 0, ""}},
+                   unreadable);
+
+        // The filter names the line.
+        const TRunResult run = RunVtDateWith({}, "1999365\n99001\n", unreadable);
+        EXPECT_EQ(run.Output, "1999/12/31\n\n");
+        EXPECT_EQ(run.Errors, "vtdate: line 2: '99001" + reason);
+        EXPECT_EQ(run.ExitCode, 1);
+    }
 }
 
 TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)

@@ -118,6 +118,36 @@ TEST(Conversion, NamesTheBuiltTextOfARefusedDate)
     }
 }
 
+// There is no day before 0001/01/01: day 000 of the year 1, reached in a
+// current year below 100, is refused with the entry named, not written as
+// 0000/00/00. The day after it is the first day there is.
+TEST(Conversion, RefusesADayBefore00010101)
+{
+    const struct {
+        const char* Entry;
+        bool Mark;
+        const char* Message;  // nullptr: the result below
+        const char* Result;
+    } cases[] = {
+        {"0001000", true, "'0001000' は日付ではありません", nullptr},
+        {"01000", false, "'01000' は日付ではありません", nullptr},
+        {"0001-99", true, "'0001-99' は日付ではありません", nullptr},
+        {"0001001", true, nullptr, "0001/01/01"},
+        {"01001", false, nullptr, "0001/01/01"},
+        {"0002000", true, nullptr, "0001/12/31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Entry) + " in the year 50");
+        if (c.Message != nullptr) {
+            EXPECT_EQ(ConvertErrorOf([&] { OrdinalToCalendarText(c.Entry, c.Mark, 50); }), c.Message);
+        } else {
+            EXPECT_EQ(OrdinalToCalendarText(c.Entry, c.Mark, 50), c.Result);
+        }
+    }
+    // In any later century the same entries are days of that century.
+    EXPECT_EQ(OrdinalToCalendarText("0001000", true, 1999), "1900/12/31");
+}
+
 TEST(Conversion, NamesTheGroupThatIsNoInteger)
 {
     const struct {

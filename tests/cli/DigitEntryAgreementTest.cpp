@@ -1,0 +1,135 @@
+// vtdate's direct path for digit entries against the window's text path
+// (ConvertOrdinalDate, ConvertCalendarDate), entry by entry: the same result
+// text, or a refusal with the same message. Every entry of 5, 6 and 7 digits,
+// and of 8 digits every year 0000-9999 with the months 00-19 and the days
+// 00-39; under both year options, for current years at the edges of their
+// centuries and one below 100, in both styles, with and without --strict.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "cli/DigitEntry.h"
+#include "date/ConvertErrors.h"
+#include "date/OrdinalConversion.h"
+
+namespace {
+
+constexpr int CurrentYears[] = {1999, 2000, 2026, 2099, 42};
+
+TConversion WindowConversion(std::string_view entry, const TConversionOptions& options)
+{
+    return EntryFormOf(entry) == TEntryForm::OrdinalDate ? ConvertOrdinalDate(entry, options)
+                                                         : ConvertCalendarDate(entry, options);
+}
+
+// What the direct path made of an entry: "=result" or the refusal's message.
+std::string DirectAnswer(std::string_view entry, const TDigitRules& rules)
+{
+    char out[DigitResultCapacity];
+    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    const std::string_view text(out, result.Size);
+    switch (result.Outcome) {
+    case TDigitOutcome::Converted: return "=" + std::string(text);
+    case TDigitOutcome::NotADate: return NotADateMessage(text);
+    case TDigitOutcome::NeedsCurrentYear: return "needs the current year";
+    case TDigitOutcome::NotAnEntry: return "not an entry";
+    }
+    return "no outcome";
+}
+
+// The same result text, or the same message: the same error naming the same
+// text. Compared without building either, so that millions of entries pass
+// quickly.
+bool Agree(const TConversion& window, std::string_view entry, const TDigitRules& rules)
+{
+    char out[DigitResultCapacity];
+    const TDigitResult direct = ConvertDigitEntry(entry, rules, out);
+    const bool sameOutcome = window.Succeeded() ? direct.Outcome == TDigitOutcome::Converted
+                                                : window.Error() == TConversionError::NotADate &&
+                                                      direct.Outcome == TDigitOutcome::NotADate;
+    return sameOutcome && window.Text() == std::string_view(out, direct.Size);
+}
+
+// Calls check(entry) for every entry of the given digit ranges, the first
+// digits first: ranges {10, 10} gives 00..99.
+template <typename TCheck>
+void ForEachEntry(std::string_view limits, TCheck check)
+{
+    std::string entry(limits.size(), '0');
+    for (;;) {
+        check(std::string_view(entry));
+        std::size_t i = entry.size();
+        while (i > 0) {
+            --i;
+            if (++entry[i] - '0' < limits[i] - 'a') break;
+            entry[i] = '0';
+            if (i == 0) return;
+        }
+    }
+}
+
+// The ranges of each digit as letters: 'a' + the count of values it takes.
+void ExpectBothPathsAgree(std::string_view limits)
+{
+    for (const int currentYear : CurrentYears) {
+        for (const bool y2k : {true, false}) {
+            for (const TResultStyle style : {TResultStyle::Label, TResultStyle::Iso}) {
+                // --strict changes the ordinal conversion alone, and with
+                // the ISO style it is checked on every form all the same.
+                const bool strict = style == TResultStyle::Iso;
+                const TConversionOptions options{y2k, currentYear, strict, style};
+                const TDigitRules rules = DigitRulesOf(options);
+                SCOPED_TRACE("current year " + std::to_string(currentYear) + (y2k ? ", 00-50 is Y2K" : "") +
+                             (strict ? ", --strict --iso" : ""));
+                int differences = 0;
+                long entries = 0;
+                ForEachEntry(limits, [&](std::string_view entry) {
+                    ++entries;
+                    const TConversion window = WindowConversion(entry, options);
+                    if (!Agree(window, entry, rules) && ++differences <= 5) {
+                        ADD_FAILURE() << entry << ": window "
+                                      << (window.Succeeded() ? "=" + std::string(window.Text()) : window.Message())
+                                      << ", direct " << DirectAnswer(entry, rules);
+                    }
+                });
+                EXPECT_EQ(differences, 0) << "of " << entries << " entries";
+            }
+        }
+    }
+}
+
+TEST(DigitEntryAgreement, EveryFiveDigitEntry) { ExpectBothPathsAgree("kkkkk"); }
+TEST(DigitEntryAgreement, EverySixDigitEntry) { ExpectBothPathsAgree("kkkkkk"); }
+TEST(DigitEntryAgreement, EverySevenDigitEntry) { ExpectBothPathsAgree("kkkkkkk"); }
+// Months 00-19 and days 00-39 hold every way a month or a day can be wrong.
+TEST(DigitEntryAgreement, EveryYearWithMonths00To19AndDays00To39) { ExpectBothPathsAgree("kkkkceek"); }
+
+// Without a current year, exactly the entries whose year takes the current
+// century are refused; the others convert as with any current year.
+TEST(DigitEntryAgreement, WithoutACurrentYearOnlyYearsOfTheCurrentCenturyAreRefused)
+{
+    for (const bool y2k : {true, false}) {
+        TDigitRules rules = DigitRulesOf({y2k, 1999});
+        TDigitRules unknown = rules;
+        unknown.Century.reset();
+        int differences = 0;
+        for (const std::string_view limits : {"kkkkk", "kkkkkk", "kkkkbkk", "kkkkbkbk"}) {
+            ForEachEntry(limits, [&](std::string_view entry) {
+                const bool twoDigitYear = entry.size() <= 6;
+                const int year = twoDigitYear ? (entry[0] - '0') * 10 + (entry[1] - '0')
+                                              : std::stoi(std::string(entry.substr(0, 4)));
+                const bool takesCentury =
+                    twoDigitYear ? !(y2k && year <= 50) : entry.size() == 7 && year < 100;
+                const std::string expected = takesCentury ? "needs the current year" : DirectAnswer(entry, rules);
+                if (DirectAnswer(entry, unknown) != expected && ++differences <= 5) {
+                    ADD_FAILURE() << entry << (y2k ? " (00-50 is Y2K)" : "") << ": " << DirectAnswer(entry, unknown);
+                }
+            });
+        }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+}  // namespace
