@@ -1,6 +1,7 @@
 #include "ErrorBoxQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 // When is a box shown. One box at a time, one box for one fault, and no
 // error lost:
@@ -18,13 +19,16 @@
 //     lost, after a handful of others that the user has yet to read.
 TErrorBoxQueue::TVerdict TErrorBoxQueue::Failed(TErrorSource source, const std::string& message)
 {
+    // Each step that may run out of memory comes before the one that would
+    // leave a run marked, or a box standing, for nothing.
     if (ContinuesRun(source, message) || IsStandingOrWaiting(message)) {
         FRuns[source] = message;
         return TVerdict::AlreadyTold;
     }
     if (!FStanding) {
-        FStanding = message;
+        std::string standing = message;
         FRuns[source] = message;
+        FStanding = std::move(standing);
         return TVerdict::ShowNow;
     }
     if (FWaiting.size() < WaitingLimit) {
