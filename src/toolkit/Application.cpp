@@ -5,8 +5,9 @@
 #include "Keyboard.h"
 #include "Timer.h"
 #include "WindowClass.h"
-#include "base/WideText.h"
 #include "WindowText.h"
+#include "base/Exceptions.h"
+#include "base/WideText.h"
 
 TApplication Application;
 
@@ -15,16 +16,26 @@ namespace {
 constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
 constexpr int TitleLimit = 255;
 
-// Forgets the open box when it closes, whichever way ShowException leaves.
-class TErrorBoxClosed {
+// The low four bits of a system command's code are the system's own (the
+// move command carries the hit-test code there): the command is the rest.
+constexpr WPARAM SystemCommandMask = 0xFFF0;
+
+// Clears the queue when a box could not be shown, whichever way the showing fails.
+class TShowingBoxes {
 public:
-    explicit TErrorBoxClosed(std::optional<std::string>& message) : FMessage(message) {}
-    ~TErrorBoxClosed() { FMessage.reset(); }
-    TErrorBoxClosed(const TErrorBoxClosed&) = delete;
-    TErrorBoxClosed& operator=(const TErrorBoxClosed&) = delete;
+    explicit TShowingBoxes(TErrorBoxQueue& boxes) : FBoxes(boxes) {}
+    ~TShowingBoxes()
+    {
+        if (!FDone)
+            FBoxes.NotShown();
+    }
+    TShowingBoxes(const TShowingBoxes&) = delete;
+    TShowingBoxes& operator=(const TShowingBoxes&) = delete;
+    void Done() { FDone = true; }
 
 private:
-    std::optional<std::string>& FMessage;
+    TErrorBoxQueue& FBoxes;
+    bool FDone = false;
 };
 
 BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
@@ -153,32 +164,49 @@ bool TApplication::IsShortCutMessage(const MSG& message)
     });
 }
 
-bool TApplication::HandleException(const std::exception& error)
+void TApplication::HandleException(const std::exception& error)
+{
+    ReportError(EventHandlerSource, error);
+}
+
+void TApplication::TickFailed(UINT_PTR timerId, const std::exception& error)
+{
+    ReportError(timerId, error);
+}
+
+void TApplication::TickRanThrough(UINT_PTR timerId) noexcept
+{
+    FErrorBoxes.RanThrough(timerId);
+}
+
+void TApplication::ReportError(TErrorSource source, const std::exception& error)
 {
     if (HWND capture = GetCapture())
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    if (OnException) {
-        OnException(error);
-        return true;
-    }
-    // A box inside a box, inside a box, each opened by the next tick, would
-    // pile up without bound; the user sees the open one and nothing more.
-    if (FErrorBoxMessage)
-        return *FErrorBoxMessage == error.what();
-    ShowException(error);
-    return true;
+    if (FErrorBoxes.Failed(source, error.what()) == TErrorBoxQueue::TVerdict::ShowNow)
+        ShowErrorBoxes(error);
 }
 
-void TApplication::ShowException(const std::exception& error)
+void TApplication::ShowErrorBoxes(const std::exception& first)
 {
-    if (FErrorBoxMessage)
+    TShowingBoxes showing(FErrorBoxes);
+    ShowError(first);
+    // Errors raised while a box stood (ticks inside its message loop) waited for it.
+    while (const std::optional<std::string> next = FErrorBoxes.Closed())
+        ShowError(Exception(*next));
+    showing.Done();
+}
+
+void TApplication::ShowError(const std::exception& error)
+{
+    if (OnException) {
+        OnException(error);
         return;
+    }
     std::string caption = Title();
     if (caption.size() > TitleLimit)
         caption = Narrow(Widen(caption).substr(0, TitleLimit));
-    FErrorBoxMessage = error.what();
-    TErrorBoxClosed closed(FErrorBoxMessage);
-    ShowErrorBox(Handle(), ErrorBoxText(error.what()), caption);
+    ::ShowErrorBox(Handle(), ErrorBoxText(error.what()), caption);
 }
 
 void TApplication::MessageBeep(UINT type)
@@ -211,6 +239,7 @@ UINT_PTR TApplication::RegisterTimer(TTimer& timer)
 void TApplication::UnregisterTimer(TTimer& timer)
 {
     std::erase_if(FTimers, [&timer](const TTimerEntry& entry) { return entry.Timer == &timer; });
+    FErrorBoxes.Forget(timer.Id());
 }
 
 LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -233,7 +262,7 @@ LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         // Close on the taskbar entry closes the main form.
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
+        if ((wParam & SystemCommandMask) == SC_CLOSE) {
             if (FMainForm)
                 FMainForm->Close();
             return 0;

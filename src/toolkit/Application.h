@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "ErrorBoxQueue.h"
 #include "Form.h"
 #include "TimerHost.h"
 #include "WindowThunk.h"
@@ -56,14 +57,12 @@ public:
     void ProcessMessages();
 
     // An error that left an event handler: mouse capture released, then the
-    // error box (or OnException, where one is installed). At most one error
-    // box stands at a time: an error raised while one is open (a timer
-    // ticking inside the box's message loop) is not shown on top of it.
-    // Returns whether the user has been told: the error was shown or handed
-    // to OnException, or the open box already shows the same message.
-    bool HandleException(const std::exception& error) override;
-    // The error box itself; nothing if one is open already.
-    void ShowException(const std::exception& error);
+    // error box (or OnException, where one is installed) as TErrorBoxQueue
+    // rules: one box at a time, one for each fault, and an error raised while
+    // a box stands shown once that box has closed.
+    void HandleException(const std::exception& error);
+    // The entry point's guard: an error that ended the program early, shown the same way.
+    void ShowException(const std::exception& error) { HandleException(error); }
     std::function<void(const std::exception&)> OnException;
 
     // The system beep of the program's handlers; tests may listen in.
@@ -74,6 +73,8 @@ public:
     HWND TimerWindow() const override { return Handle(); }
     UINT_PTR RegisterTimer(TTimer& timer) override;
     void UnregisterTimer(TTimer& timer) override;
+    void TickFailed(UINT_PTR timerId, const std::exception& error) override;
+    void TickRanThrough(UINT_PTR timerId) noexcept override;
 
     // The program-exit clean-up: hides the forms and destroys the main form,
     // whose destroy handler runs while all its components still exist.
@@ -87,6 +88,10 @@ private:
     bool ProcessMessage(MSG& message);
     bool IsShortCutMessage(const MSG& message);
     void AdoptForm(std::unique_ptr<TComponent> form, TForm* asForm);
+    void ReportError(TErrorSource source, const std::exception& error);
+    // Shows the box for `first`, then each that waited for it, one after another.
+    void ShowErrorBoxes(const std::exception& first);
+    void ShowError(const std::exception& error);
 
     TIconHandle FSmallIcon;   // outlives the window whose class shows it
     TWindowHandle FHandle;
@@ -100,7 +105,7 @@ private:
     UINT_PTR FLastTimerId = 0;
     bool FTerminated = false;
     bool FShutdownPending = false;
-    std::optional<std::string> FErrorBoxMessage;   // of the box open right now
+    TErrorBoxQueue FErrorBoxes;
 };
 
 // The one application object of the program.

@@ -25,10 +25,17 @@ TWinControl::TWinControl(TComponent* owner)
 
 TWinControl::~TWinControl()
 {
-    if (FHandle) {
-        SetWindowLongPtrW(FHandle.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FSystemProc));
-        RemovePropW(FHandle.Get(), ControlProperty);
-    }
+    DestroyHandle();
+}
+
+void TWinControl::DestroyHandle()
+{
+    if (!FHandle)
+        return;
+    // The object is going: the window's last messages go to the system class alone.
+    SetWindowLongPtrW(FHandle.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FSystemProc));
+    RemovePropW(FHandle.Get(), ControlProperty);
+    FHandle.Reset();
 }
 
 void TWinControl::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle)
@@ -81,9 +88,20 @@ void TWinControl::SetText(std::string_view text)
 
 void TWinControl::FontChanged()
 {
-    Font.Changed();
-    if (FHandle)
-        SendMessageW(FHandle.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), TRUE);
+    // Freed when this returns: by then the window shows its successor.
+    const TCountedFont retired = Font.Changed();
+    UpdateFont();
+}
+
+void TWinControl::UpdateFont()
+{
+    if (!FHandle)
+        return;
+    TCountedFont retired;
+    const HFONT font = MakeFontToShow(retired);
+    // Handing over the font already shown would repaint for nothing.
+    if (reinterpret_cast<HFONT>(SendMessageW(FHandle.Get(), WM_GETFONT, 0, 0)) != font)
+        SendMessageW(FHandle.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void TWinControl::SetFocus()
@@ -96,7 +114,7 @@ void TWinControl::ScaleBy(int multiplier, int divider)
 {
     SetBounds(MulDiv(FLeft, multiplier, divider), MulDiv(FTop, multiplier, divider),
               MulDiv(FWidth, multiplier, divider), MulDiv(FHeight, multiplier, divider));
-    Font.ScaleBy(multiplier, divider);
+    Font.Height = MulDiv(Font.Height, multiplier, divider);
     FontChanged();
 }
 

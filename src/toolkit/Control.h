@@ -40,7 +40,8 @@ public:
     void SetText(std::string_view text);
 
     TFont Font;
-    // Hands the font to the window; call after changing Font.
+    // Hands the font to the window; call after changing Font. The window has
+    // the new font before the old one is freed.
     void FontChanged();
 
     TPopupMenu* PopupMenu = nullptr;
@@ -60,9 +61,17 @@ public:
 
 protected:
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle);
-    // The font the window shows: Font itself, unless a control chooses
-    // another for what it shows (a label fitting its text).
-    virtual HFONT ShownFont() { return Font.Handle(); }
+    // Destroys the window now: a control whose window uses GDI objects of
+    // its own destroys it before them.
+    void DestroyHandle();
+    // Makes the font that the window is to show: Font itself, unless a
+    // control chooses another for what it shows (a label fitting its text).
+    // A font of the control's own that this replaces goes to `retired`,
+    // which the caller frees once the window shows the new one.
+    virtual HFONT MakeFontToShow(TCountedFont& /*retired*/) { return Font.Handle(); }
+    // Hands the window the font that MakeFontToShow makes, then frees what
+    // that replaced.
+    void UpdateFont();
     // After the window's text or size has really changed.
     virtual void TextChanged() {}
     virtual void Resized() {}

@@ -1,5 +1,7 @@
 #include "Dpi.h"
 
+#include "base/DeviceContext.h"
+
 namespace {
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -15,10 +17,8 @@ TFunction User32Function(const char* name)
 
 UINT ScreenDpi()
 {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;
-    if (screen)
-        ReleaseDC(nullptr, screen);
+    const TWindowDC screen(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : DesignPixelsPerInch;
     return dpi > 0 ? static_cast<UINT>(dpi) : DesignPixelsPerInch;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Utf8.h"
 #include "base/WideText.h"
 
 namespace {
@@ -47,7 +48,7 @@ private:
 size_t LastCharacterStart(const std::string& text)
 {
     size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    while (start > 0 && IsContinuationByte(text[start]))
         --start;
     return start;
 }

@@ -2,7 +2,7 @@
 
 #include "base/WideText.h"
 
-TFontHandle TFont::MakeWithHeight(int height) const
+TCountedFont TFont::MakeWithHeight(int height) const
 {
     LOGFONTW description{};
     description.lfHeight = height;
@@ -14,7 +14,7 @@ TFontHandle TFont::MakeWithHeight(int height) const
     description.lfPitchAndFamily = DEFAULT_PITCH;
     const std::wstring face = Widen(Name);
     lstrcpynW(description.lfFaceName, face.c_str(), LF_FACESIZE);
-    return TFontHandle(CreateFontIndirectW(&description));
+    return CreateCountedFont(description);
 }
 
 HFONT TFont::Handle()
@@ -22,10 +22,4 @@ HFONT TFont::Handle()
     if (!FHandle.Get())
         FHandle = MakeWithHeight(Height);
     return FHandle.Get();
-}
-
-void TFont::ScaleBy(int multiplier, int divider)
-{
-    Height = MulDiv(Height, multiplier, divider);
-    Changed();
 }

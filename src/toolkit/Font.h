@@ -4,8 +4,9 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
-#include "base/Handles.h"
+#include "GdiObjects.h"
 
 class TFont {
 public:
@@ -13,13 +14,25 @@ public:
     int Height = -12;             // below zero: character height in pixels
     BYTE Charset = ANSI_CHARSET;
 
+    // Everything that the GDI font is made from: two fonts with equal
+    // descriptions look the same.
+    struct TDescription {
+        std::string Name;
+        int Height = 0;
+        BYTE Charset = ANSI_CHARSET;
+        bool operator==(const TDescription&) const = default;
+    };
+    // This font's description at another height (same sign convention as Height).
+    TDescription AtHeight(int height) const { return {Name, height, Charset}; }
+
     // The GDI font for the current values, made on first use and after Changed().
     HFONT Handle();
-    // The same font at another height (same sign convention as Height).
-    TFontHandle MakeWithHeight(int height) const;
-    void Changed() { FHandle.Reset(); }
-    void ScaleBy(int multiplier, int divider);
+    // A GDI font of this face at another height.
+    TCountedFont MakeWithHeight(int height) const;
+    // After a change of the values: hands back the GDI font made from the
+    // old ones, which a window may still show until it has the new one.
+    [[nodiscard]] TCountedFont Changed() { return std::move(FHandle); }
 
 private:
-    TFontHandle FHandle;
+    TCountedFont FHandle;
 };

@@ -1,6 +1,7 @@
 #include "StaticText.h"
 
 #include "TextFit.h"
+#include "base/DeviceContext.h"
 #include "base/WideText.h"
 
 namespace {
@@ -23,34 +24,16 @@ DWORD BorderExStyle(TStaticText::TBorderStyle borderStyle)
     }
 }
 
-// A screen-compatible device context for measuring text, released with it.
-class TMeasuringContext {
-public:
-    explicit TMeasuringContext(HWND window) : FWindow(window), FContext(GetDC(window)) {}
-    ~TMeasuringContext()
-    {
-        if (FContext)
-            ReleaseDC(FWindow, FContext);
-    }
-    TMeasuringContext(const TMeasuringContext&) = delete;
-    TMeasuringContext& operator=(const TMeasuringContext&) = delete;
-
-    // Width of a one-line text in a font, in pixels.
-    int TextWidth(HFONT font, const std::wstring& text) const
-    {
-        if (!FContext || text.empty())
-            return 0;
-        const HGDIOBJ previous = SelectObject(FContext, font);
-        SIZE extent{};
-        GetTextExtentPoint32W(FContext, text.c_str(), static_cast<int>(text.size()), &extent);
-        SelectObject(FContext, previous);
-        return extent.cx;
-    }
-
-private:
-    HWND FWindow;
-    HDC FContext;
-};
+// Width of a one-line text in a font, in pixels.
+int TextWidth(const TWindowDC& context, HFONT font, const std::wstring& text)
+{
+    if (!context || text.empty())
+        return 0;
+    const TSelectedObject selected(context.Get(), font);
+    SIZE extent{};
+    GetTextExtentPoint32W(context.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
 
 } // namespace
 
@@ -63,7 +46,7 @@ TStaticText::TStaticText(TComponent* owner, TAlignment alignment, TBorderStyle b
 void TStaticText::SetColor(COLORREF color)
 {
     FColor = color;
-    FBrush.Reset(CreateSolidBrush(color));
+    FBrush = CreateCountedSolidBrush(color);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -90,38 +73,28 @@ int TStaticText::FittingHeight()
     const std::wstring text = Widen(Text());
     if (text.empty())
         return Font.Height;
-    const TMeasuringContext context(Handle());
+    const TWindowDC context(Handle());
     return FittingFontHeight(Font.Height, inner.right - inner.left, [&](int height) {
         if (height == Font.Height)
-            return context.TextWidth(Font.Handle(), text);
-        const TFontHandle trial = Font.MakeWithHeight(height);
-        return context.TextWidth(trial.Get(), text);
+            return TextWidth(context, Font.Handle(), text);
+        const TCountedFont trial = Font.MakeWithHeight(height);
+        return TextWidth(context, trial.Get(), text);
     });
 }
 
-HFONT TStaticText::ShownFont()
+HFONT TStaticText::MakeFontToShow(TCountedFont& retired)
 {
     const int height = FittingHeight();
     if (height == Font.Height) {
-        FRetiredFont = std::move(FFittedFont);
+        retired = std::move(FFittedFont);
         return Font.Handle();
     }
-    if (!FFittedFont || FFittedHeight != height) {
-        // The font replaced may still be shown until the caller hands over this one.
-        FRetiredFont = std::move(FFittedFont);
+    // The whole description: a new face at the height fitted before needs a font of its own.
+    TFont::TDescription fitted = Font.AtHeight(height);
+    if (!FFittedFont || FFittedDescription != fitted) {
+        retired = std::move(FFittedFont);
         FFittedFont = Font.MakeWithHeight(height);
-        FFittedHeight = height;
+        FFittedDescription = std::move(fitted);
     }
     return FFittedFont.Get();
-}
-
-void TStaticText::FitText()
-{
-    if (!Handle())
-        return;
-    const HFONT shown = ShownFont();
-    // Handing over the font already shown would repaint for nothing.
-    if (reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) != shown)
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(shown), TRUE);
-    FRetiredFont.Reset();
 }

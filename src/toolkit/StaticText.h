@@ -11,6 +11,8 @@ public:
     enum TBorderStyle { sbsNone, sbsSingle, sbsSunken };
 
     TStaticText(TComponent* owner, TAlignment alignment, TBorderStyle borderStyle);
+    // The window goes before the fonts and the brush that it uses.
+    ~TStaticText() override { DestroyHandle(); }
 
     // Background colour (a COLORREF); the parent's face colour until set.
     void SetColor(COLORREF color);
@@ -21,19 +23,18 @@ public:
     HBRUSH ParentColor(HDC deviceContext) override;
 
 protected:
-    HFONT ShownFont() override;
-    void TextChanged() override { FitText(); }
-    void Resized() override { FitText(); }
+    // Makes the font that fits the current text, when Font does not: the
+    // same face at the largest height that fits.
+    HFONT MakeFontToShow(TCountedFont& retired) override;
+    void TextChanged() override { UpdateFont(); }
+    void Resized() override { UpdateFont(); }
 
 private:
     // The height at which the current text fits the room inside the border.
     int FittingHeight();
-    // Shows the font that fits the current text.
-    void FitText();
 
-    TBrushHandle FBrush;
+    TCountedBrush FBrush;
     COLORREF FColor = 0;
-    TFontHandle FFittedFont;   // null while Font itself fits
-    int FFittedHeight = 0;
-    TFontHandle FRetiredFont;  // kept until the window shows its successor
+    TCountedFont FFittedFont;              // null while Font itself fits
+    TFont::TDescription FFittedDescription;  // what FFittedFont was made from
 };

@@ -14,6 +14,13 @@ TTimerHost& HostOf(TComponent* owner)
     throw Exception("A timer must be owned by a component of the application");
 }
 
+// What leaves a tick's handler goes to the host as this timer's failure.
+struct TTickDisplay {
+    TTimerHost& Host;
+    UINT_PTR TimerId;
+    void HandleException(const std::exception& error) { Host.TickFailed(TimerId, error); }
+};
+
 } // namespace
 
 // Every timer ticks at the application window, which exists for the whole
@@ -76,26 +83,11 @@ void TTimer::Tick()
     // A tick still queued when the timer was stopped is dropped.
     if (!FRunning || !FOnTimer)
         return;
-    try {
+    TTickDisplay display{FHost, FId};
+    const bool ranThrough = CatchAll(display, false, [&] {
         FOnTimer(this);
-    } catch (const std::exception& error) {
-        ReportFailure(error);
-        return;
-    } catch (...) {
-        ReportFailure(Exception(UnknownErrorText));
-        return;
-    }
-    FReportedFailure.reset();
-}
-
-void TTimer::ReportFailure(const std::exception& error)
-{
-    const std::string message = error.what();
-    if (FReportedFailure == message)
-        return;
-    // Marked before the box opens: the ticks inside its message loop fail
-    // the same way and are part of the same run.
-    FReportedFailure = message;
-    if (!FHost.HandleException(error))
-        FReportedFailure.reset();   // not shown: a box with another message stood
+        return true;
+    });
+    if (ranThrough)
+        FHost.TickRanThrough(FId);
 }

@@ -1,18 +1,14 @@
 // A message timer: its ticks arrive through the message loop like any other
 // message. Setting Enabled or Interval to a different value restarts a full
 // period; setting the value a property already has changes nothing.
-// A handler that fails tick after tick with the same message (a clock that
-// the calendar cannot hold) is reported once for the whole run of failures:
-// again only after a tick that runs without error, or one that fails with
-// another message.
+// How each tick ends goes to the host's error display, which reports a
+// handler that fails tick after tick with the same message (a clock that
+// the calendar cannot hold) once for the whole run of failures.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <exception>
-#include <optional>
-#include <string>
 
 #include "Component.h"
 
@@ -44,7 +40,6 @@ public:
 private:
     void UpdateTimer();
     void StopTimer();
-    void ReportFailure(const std::exception& error);
 
     bool FEnabled = true;
     std::uint32_t FInterval = 1000;
@@ -52,5 +47,4 @@ private:
     bool FRunning = false;
     TTimerHost& FHost;
     UINT_PTR FId;
-    std::optional<std::string> FReportedFailure;   // the message of the run of failures reported
 };

@@ -15,9 +15,11 @@ public:
     // An id of its own for the timer, never handed out again.
     virtual UINT_PTR RegisterTimer(TTimer& timer) = 0;
     virtual void UnregisterTimer(TTimer& timer) = 0;
-    // An error that left a timer's handler, for the error display; whether
-    // the user has been told.
-    virtual bool HandleException(const std::exception& error) = 0;
+    // How each tick of a timer ended, for the error display, which reports
+    // a timer's run of failures once: an error left its handler, or the
+    // handler ran through.
+    virtual void TickFailed(UINT_PTR timerId, const std::exception& error) = 0;
+    virtual void TickRanThrough(UINT_PTR timerId) noexcept = 0;
 
 protected:
     ~TTimerHost() = default;

@@ -47,19 +47,20 @@ TEST(Midnight, TheCountTurnsFromTomorrowToTodayWithCaptionAndTitle)
     run.Snapshot("1999-12-31-23-59-58");
 
     std::this_thread::sleep_for(Until(secondAfter));
+    // The tick sets the label, fits it, then sets the title: wait for both.
     std::int64_t turned = 0;
     EXPECT_TRUE(WaitUntil(
         [&] {
-            if (run.LabelText() != "It's today")
+            if (run.LabelText() != "It's today" || run.Title() != "It's today")
                 return false;
             turned = LocalNow();
             return true;
         },
         Until(turnedAtTheLatest)))
-        << "still " << run.LabelText() << " at " << MomentText(LocalNow());
-    std::printf("the label read \"It's today\" at %s\n", MomentText(turned).c_str());
+        << "still \"" << run.LabelText() << "\" with the title \"" << run.Title() << "\" at "
+        << MomentText(LocalNow());
+    std::printf("label and title read \"It's today\" at %s\n", MomentText(turned).c_str());
     EXPECT_EQ(run.Caption(), "Y2K");
-    EXPECT_EQ(run.Title(), "It's today");
     run.Snapshot("2000-01-01-00-00-01");
 
     PostMessageW(run.Form(), WM_CLOSE, 0, 0);

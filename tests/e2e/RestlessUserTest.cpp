@@ -1,9 +1,11 @@
 // A restless user: several hundred random actions on the real program from a
 // seeded generator (keys of every kind, clicks on the label and the field,
 // the popup menu opened and left or used, error boxes dismissed as they come).
-// Whatever they do, the program goes on running with its window, no more than
-// one error box stands at a time, and closing it writes the options that the
-// actions chose and ends it with exit code 0.
+// While a box stands the user does not always wait: keys and clicks posted
+// to the disabled window still reach it, and an impossible date entered
+// there fails behind the box. Whatever they do, the program goes on running
+// with its window, no more than one error box stands at a time, and closing
+// it writes the options that the actions chose and ends it with exit code 0.
 //
 // The seed is printed; VT_E2E_SEED=N replays a run, VT_E2E_ACTIONS=N sets
 // how many actions it takes.
@@ -86,6 +88,8 @@ private:
     POINT PointOnTheLabel();
     RECT LabelArea() const;
     void UseTheMenu();
+    // Keys and clicks posted to the window that the box disabled.
+    void ActBehindTheBox();
     void DismissBox(HWND box);
 
     TProgramRun& FRun;
@@ -189,8 +193,44 @@ void TRestlessUser::Act()
         UseTheMenu();
     }
     FRun.Settle();
-    if (HWND box = FRun.MessageBox())
+    if (HWND box = FRun.MessageBox()) {
+        if (Pick(2) == 0)
+            ActBehindTheBox();
         DismissBox(box);
+    }
+}
+
+void TRestlessUser::ActBehindTheBox()
+{
+    // Posted, they reach the field and the label even while the box keeps
+    // the window disabled, and are handled in the box's message loop.
+    for (unsigned i = 0, n = 1 + Pick(3); i < n; ++i) {
+        switch (Pick(3)) {
+        case 0:
+        {
+            static constexpr const char* kImpossibleDates[] = {"990230", "19990230", "20010229"};
+            const std::string entry = kImpossibleDates[Pick(std::size(kImpossibleDates))];
+            Note("behind the box: " + entry + " and Enter");
+            for (int back = 0; back < 8; ++back)
+                PostMessageW(FRun.Field(), WM_CHAR, VK_BACK, 1);
+            for (const char digit : entry)
+                PostMessageW(FRun.Field(), WM_CHAR, static_cast<WPARAM>(digit), 1);
+            PostMessageW(FRun.Field(), WM_KEYDOWN, VK_RETURN, 1);
+            break;
+        }
+        case 1:
+            Note("behind the box: Enter");
+            PostMessageW(FRun.Field(), WM_KEYDOWN, VK_RETURN, 1);
+            break;
+        default:
+            Note("behind the box: click on the label");
+            PostMessageW(FRun.Label(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+            PostMessageW(FRun.Label(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+            break;
+        }
+        FRun.Settle();
+        EXPECT_EQ(FRun.MessageBoxCount(), 1u) << "a box came up on top of the one standing; " << Recent();
+    }
 }
 
 void TRestlessUser::UseTheMenu()
@@ -275,8 +315,13 @@ void TRestlessUser::DismissBox(HWND box)
         break;
     }
     }
-    EXPECT_TRUE(WaitUntil([&] { return FRun.MessageBox() == nullptr; })) << "the box stayed; " << Recent();
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "the box stayed; " << Recent();
     FRun.Settle();
+    // An error raised behind it comes up now, in a box of its own.
+    if (HWND next = FRun.MessageBox()) {
+        Note("the next box");
+        DismissBox(next);
+    }
 }
 
 void TRestlessUser::CalmDown()

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "AppWindows.h"
@@ -68,7 +71,9 @@ TEST(MainWindow, LabelLiesExactlyOverTheFocusedField)
 }
 
 // Every way a user closes the window ends the program with exit code 0 and
-// leaves the settings file beside it.
+// leaves the settings file beside it, holding the options as the user last
+// chose them: each way is tried after the same two changes, so that a way
+// that wrote stale or default values would show.
 struct TCloseWay
 {
     const char* Name;
@@ -112,9 +117,34 @@ class ClosingTheWindow : public ::testing::TestWithParam<TCloseWay>
 {
 };
 
-TEST_P(ClosingTheWindow, EndsTheProgramWithExitCode0AndWritesTheSettings)
+// Two-digit years no longer read as 20xx (Ctrl+K), and a delay of 30 seconds
+// from the popup menu.
+void ChangeTwoOptions(TProgramRun& run)
+{
+    ASSERT_TRUE(BringToFront(run.Form()));
+    PressKey('K', {VK_CONTROL});
+    ClickAt(ScreenCentre(run.Label()), TButton::Right);
+    ASSERT_TRUE(WaitUntil([&] { return run.PopupMenu() != nullptr; })) << "no popup menu";
+    TypeText("d");
+    ASSERT_TRUE(WaitUntil([&] { return run.VisibleMenuCount() == 2; })) << "no delay submenu";
+    TypeText("2");
+    ASSERT_TRUE(WaitUntil([&] { return run.PopupMenu() == nullptr; })) << "the menu stayed open";
+    run.Settle();
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_P(ClosingTheWindow, EndsTheProgramWithExitCode0AndWritesTheOptionsChosen)
 {
     TProgramRun run(TestName(), ProgramFile());
+    ChangeTwoOptions(run);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_FALSE(run.SettingsFileExists()) << "nothing is written while the program runs";
 
     GetParam().Close(run);
@@ -122,7 +152,7 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithExitCode0AndWritesTheSettings)
     const auto exitCode = run.WaitForExit();
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
     EXPECT_EQ(*exitCode, 0u);
-    EXPECT_TRUE(run.SettingsFileExists());
+    EXPECT_EQ(FileText(run.SettingsFile()), "[Settings]\r\nDelayTime=30000\r\nDisplayY2K=1\r\nIsY2K=0\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheWindow, ::testing::ValuesIn(kCloseWays),

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST_F(ApplicationTest, TheErrorBoxCaptionHoldsAtMost255CharactersOfTheTitle)
     const std::string longTitle = std::string(300, 'x');
     Application.SetTitle(longTitle);
     TErrorBoxWatcher watcher(nullptr);
-    Application.ShowException(Exception("message"));
+    Application.HandleException(Exception("message"));
     const TSeenBox box = watcher.Result();
     ASSERT_TRUE(box.Seen);
     EXPECT_EQ(Narrow(box.Caption), std::string(255, 'x'));
@@ -130,18 +131,50 @@ TEST_F(ApplicationTest, AnErrorThatIsNoStdExceptionIsReportedAsWellAtEveryBounda
     std::vector<std::string> errors;
     Application.OnException = [&](const std::exception& error) { errors.emplace_back(error.what()); };
     Application.CreateForm(Form, TTestForm::THooks{});
-    Form->Item->OnClick = [](TObject*) { throw 42; };
-    PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);   // form procedure
-    Application.ProcessMessages();
-    Form->Field->OnEnter = [](TObject*) { throw 42; };
-    SendMessageW(Form->Field->Handle(), WM_SETFOCUS, 0, 0);                                // control procedure
+    // The tick first: a tick failing as an event handler just did is the same fault, told once.
     Form->Timer->SetOnTimer([&](TObject*) {
         Form->Timer->SetEnabled(false);
         throw 42;
     });
     Form->Timer->SetEnabled(true);
     SendMessageW(Form->Timer->Handle(), WM_TIMER, Form->Timer->Id(), 0);                   // application procedure
+    Form->Item->OnClick = [](TObject*) { throw 42; };
+    PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);   // form procedure
+    Application.ProcessMessages();
+    Form->Field->OnEnter = [](TObject*) { throw 42; };
+    SendMessageW(Form->Field->Handle(), WM_SETFOCUS, 0, 0);                                // control procedure
     EXPECT_EQ(errors, std::vector<std::string>(3, UnknownErrorText));
+}
+
+TEST_F(ApplicationTest, AnErrorWhileReportingIsSwallowedAtEveryBoundaryAndTheRunIsToldAtTheNextTick)
+{
+    // Memory runs out while the error is reported (the box's text is built).
+    std::vector<std::string> errors;
+    bool memoryRunsOut = true;
+    Application.OnException = [&](const std::exception& error) {
+        if (memoryRunsOut)
+            throw std::bad_alloc();
+        errors.emplace_back(error.what());
+    };
+    Application.CreateForm(Form, TTestForm::THooks{});
+    Form->Timer->SetInterval(60 * 60 * 1000);   // ticks are sent here, never by the system
+    Form->Timer->SetOnTimer([](TObject*) { throw EConvertError("日付に変換できない値が渡されました"); });
+    Form->Timer->SetEnabled(true);
+    Form->Item->OnClick = [](TObject*) { throw 42; };
+    Form->Field->OnEnter = [](TObject*) { throw EConvertError("'99/02/30' は日付ではありません"); };
+
+    SendMessageW(Form->Timer->Handle(), WM_TIMER, Form->Timer->Id(), 0);                  // application procedure
+    SendMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);  // form procedure
+    SendMessageW(Form->Field->Handle(), WM_SETFOCUS, 0, 0);                               // control procedure
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Application.MainForm(), Form) << "the program runs on";
+
+    memoryRunsOut = false;
+    SendMessageW(Form->Timer->Handle(), WM_TIMER, Form->Timer->Id(), 0);
+    EXPECT_EQ(errors, std::vector<std::string>{"日付に変換できない値が渡されました"})
+        << "the failure that could not be told is not taken as told";
+    SendMessageW(Form->Timer->Handle(), WM_TIMER, Form->Timer->Id(), 0);
+    EXPECT_EQ(errors.size(), 1u) << "and once told, its run goes on quietly";
 }
 
 TEST_F(ApplicationTest, ClosingTheMainFormEndsTheMessageLoopAndTheCleanUpDestroysItWithItsComponents)

@@ -1,6 +1,7 @@
 // One error box at a time, and one box for a whole run of failures of a
 // timer: a tick that fails every second must not bury the program under
-// boxes, each opened inside the message loop of the one before.
+// boxes, each opened inside the message loop of the one before. An error
+// raised while a box stands is not lost: its box comes when that one closes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -74,7 +75,7 @@ protected:
 
     // Handles every message queued; a box opened meanwhile returns once the
     // user has dismissed it.
-    static void Handle() { Application.ProcessMessages(); }
+    static void HandleQueuedMessages() { Application.ProcessMessages(); }
 
     TTestForm* Form = nullptr;
 };
@@ -105,7 +106,7 @@ TEST_F(ErrorBoxStorm, ATimerThatFailsTickAfterTickIsReportedOncePerRunOfFailures
         const size_t seenBefore = user.Texts().size();
         timer.Failure = steps[i].Failure;
         timer.PostTick();
-        Handle();
+        HandleQueuedMessages();
         const std::vector<std::string> texts = user.Texts();
         EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(seenBefore), texts.end()),
                   steps[i].Boxes);
@@ -117,7 +118,7 @@ TEST_F(ErrorBoxStorm, ATimerThatFailsTickAfterTickIsReportedOncePerRunOfFailures
     EXPECT_TRUE(timer.Running()) << "the timer goes on";
 }
 
-TEST_F(ErrorBoxStorm, AnErrorRaisedWhileABoxStandsIsNotStackedOnTopOfIt)
+TEST_F(ErrorBoxStorm, AnErrorRaisedWhileABoxStandsWaitsForItAndComesUpWhenItCloses)
 {
     // While the box of a failed command stands, one timer fails with the
     // message shown and another with a message of its own.
@@ -133,27 +134,40 @@ TEST_F(ErrorBoxStorm, AnErrorRaisedWhileABoxStandsIsNotStackedOnTopOfIt)
     });
     Form->Item->OnClick = [](TObject*) { throw EConvertError(ClockError); };
     PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);
-    Handle();
-    EXPECT_EQ(user.Texts(), std::vector<std::string>{ClockError + "."});
+    HandleQueuedMessages();
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{ClockError + ".", TimerError + "."}))
+        << "the other message came up once the first box was dismissed";
     EXPECT_EQ(sameMessage.Runs, 2);
     EXPECT_EQ(otherMessage.Runs, 2);
     EXPECT_EQ(user.MostAtOnce(), 1u) << "nothing was stacked on the box";
 
-    // After it: the failure that the box showed is not shown again; the one
-    // that it did not show is, at its next tick.
+    // After them: both timers fail on in a run that has been told.
     sameMessage.PostTick();
-    Handle();
-    EXPECT_EQ(user.Texts(), std::vector<std::string>{ClockError + "."});
     otherMessage.PostTick();
-    Handle();
+    HandleQueuedMessages();
     EXPECT_EQ(user.Texts(), (std::vector<std::string>{ClockError + ".", TimerError + "."}));
-    EXPECT_EQ(user.MostAtOnce(), 1u);
 
     // The program goes on as before.
     EXPECT_TRUE(IsWindowEnabled(Form->Handle()));
     EXPECT_EQ(Application.MainForm(), Form);
     EXPECT_TRUE(sameMessage.Running());
     EXPECT_TRUE(otherMessage.Running());
+}
+
+TEST_F(ErrorBoxStorm, AOneOffErrorRaisedWhileABoxStandsIsNotLost)
+{
+    // A settings write failing while the box of a failing tick stands.
+    TScriptedTimer timer(Form);
+    timer.Failure = ClockError;
+    TErrorBoxUser user([&](size_t boxesBefore) {
+        if (boxesBefore == 0)
+            PostMessageW(Form->Handle(), WM_COMMAND, MAKEWPARAM(Form->Item->Command(), 0), 0);
+    });
+    Form->Item->OnClick = [](TObject*) { throw Exception("C:\\x.ini に書き込めません"); };
+    timer.PostTick();
+    HandleQueuedMessages();
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{ClockError + ".", "C:\\x.ini に書き込めません."}));
+    EXPECT_EQ(user.MostAtOnce(), 1u);
 }
 
 } // namespace

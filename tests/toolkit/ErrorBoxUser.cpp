@@ -66,6 +66,9 @@ void TErrorBoxUser::Watch()
         }
         for (HWND box : boxes)
             PostMessageW(box, WM_COMMAND, IDOK, 0);
-        WaitFor([] { return VisibleErrorBoxes().empty(); });
+        // Gone: the box that waited for them may come up at once.
+        WaitFor([&] {
+            return std::none_of(boxes.begin(), boxes.end(), [](HWND box) { return IsWindow(box) && IsWindowVisible(box); });
+        });
     }
 }

@@ -57,8 +57,10 @@ TEST_F(CountdownInTheWindow, ATickReplacesAResultAndCountsBehindTheHiddenLabel)
 }
 
 // A clock that the calendar cannot hold fails the count at creation and at
-// every tick after. Each run of failing ticks is reported once, so that the
-// program is not buried under one error box a second.
+// every tick after. Each run of failures is reported once, so that the
+// program is not buried under one error box a second; the count at creation
+// and the first tick failing the same way are one run, however soon the user
+// dismisses the first box (the end-to-end test sees one box as well).
 TEST_F(CountdownInTheWindow, AClockTheCalendarCannotHoldIsReportedOncePerRunOfFailingTicks)
 {
     const std::string failure = "日付に変換できない値が渡されました";
@@ -68,12 +70,12 @@ TEST_F(CountdownInTheWindow, AClockTheCalendarCannotHoldIsReportedOncePerRunOfFa
         const char* Label;
     };
     const Step steps[] = {
-        {{10000, 1, 1}, 2, nullptr},            // the timer's first failure is its own
-        {{10000, 1, 1}, 2, nullptr},            // the same again: not reported
-        {{10000, 1, 2}, 2, nullptr},
-        {{1999, 12, 31}, 2, "It's tomorrow"},   // a tick without error ends the run
-        {{10000, 1, 1}, 3, "It's tomorrow"},    // and the next failure is reported
-        {{10000, 1, 1}, 3, "It's tomorrow"},
+        {{10000, 1, 1}, 1, nullptr},            // the count at creation failed the same way
+        {{10000, 1, 1}, 1, nullptr},            // the same again: not reported
+        {{10000, 1, 2}, 1, nullptr},
+        {{1999, 12, 31}, 1, "It's tomorrow"},   // a tick without error ends the run
+        {{10000, 1, 1}, 2, "It's tomorrow"},    // and the next failure is reported
+        {{10000, 1, 1}, 2, "It's tomorrow"},
     };
     Clock.Set({10000, 1, 1});
     StartWindow();

@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "WindowRects.h"
 #include "WindowTest.h"
+#include "base/DeviceContext.h"
+#include "base/Handles.h"
 #include "base/WideText.h"
+#include "toolkit/Dpi.h"
 #include "toolkit/WindowText.h"
 
 namespace {
@@ -46,27 +50,35 @@ int TextWidth(HWND label, const LOGFONTW& face, LONG height)
 {
     LOGFONTW description = face;
     description.lfHeight = height;
-    const HFONT font = CreateFontIndirectW(&description);
-    const HDC context = GetDC(label);
-    const HGDIOBJ previous = SelectObject(context, font);
+    const TFontHandle font(CreateFontIndirectW(&description));
+    const TWindowDC context(label);
+    const TSelectedObject selected(context.Get(), font.Get());
     const std::wstring text = Widen(GetWindowTextUtf8(label));
     SIZE extent{};
-    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(context, previous);
-    ReleaseDC(label, context);
-    DeleteObject(font);
+    GetTextExtentPoint32W(context.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx;
 }
 
 int LineHeight(HWND label)
 {
     TEXTMETRICW metrics{};
-    const HDC context = GetDC(label);
-    const HGDIOBJ previous = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    GetTextMetricsW(context, &metrics);
-    SelectObject(context, previous);
-    ReleaseDC(label, context);
+    const TWindowDC context(label);
+    const TSelectedObject selected(context.Get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(context.Get(), &metrics);
     return metrics.tmHeight;
+}
+
+// What Windows sends when the window lands on a display of another density:
+// the density, and a window rectangle that holds the client area scaled to
+// it, with the frame for it.
+void MoveToDensity(HWND form, int density)
+{
+    RECT suggested{0, 0, MulDiv(132, density, DesignPixelsPerInch), MulDiv(30, density, DesignPixelsPerInch)};
+    AdjustWindowRectForDpi(suggested, static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE)), static_cast<UINT>(density));
+    const RECT now = ScreenRect(form);
+    OffsetRect(&suggested, now.left - suggested.left, now.top - suggested.top);
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(density, density), reinterpret_cast<LPARAM>(&suggested));
 }
 
 class LabelFit : public WindowTest {
@@ -80,6 +92,15 @@ protected:
         GetClientRect(label, &inner);
         const LOGFONTW font = ShownFont(label);
         EXPECT_STREQ(font.lfFaceName, L"Times New Roman");
+
+        // The label inside the form.
+        const RECT labelRect = ChildRect(label);
+        const RECT client = ClientRectOf(Form().Handle());
+        RECT overlap{};
+        IntersectRect(&overlap, &labelRect, &client);
+        EXPECT_TRUE(EqualRect(&overlap, &labelRect))
+            << "the label (" << labelRect.right - labelRect.left << " px wide from " << labelRect.left
+            << ") overhangs the form's client area (" << client.right << " px)";
 
         // The whole text on one line inside the border.
         const LONG height = font.lfHeight;
@@ -121,15 +142,11 @@ const TLabelCase kLabelCases[] = {
 
 TEST_F(LabelFit, EveryTextShowsWholeOnOneLineAtTheLargestHeightThatFits)
 {
-    for (const int density : {96, 144}) {
+    for (const int density : {96, 120, 144, 192}) {
         SCOPED_TRACE("at " + std::to_string(density) + " pixels per inch");
         StartWindow();
-        if (density != 96) {
-            RECT suggested{};
-            GetWindowRect(Form().Handle(), &suggested);
-            SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(density, density),
-                         reinterpret_cast<LPARAM>(&suggested));
-        }
+        if (density != DesignPixelsPerInch)
+            MoveToDensity(Form().Handle(), density);
         const LONG designedHeight = Form().StaticText1->Font.Height;
         EXPECT_EQ(designedHeight, MulDiv(-21, density, 96));
         for (const TLabelCase& c : kLabelCases) {

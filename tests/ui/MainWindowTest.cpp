@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
 
 #include "MainFormFixture.h"
+#include "RealInput.h"
 #include "WindowRects.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
@@ -207,4 +211,38 @@ TEST_F(MainWindow, ComponentsAreCreatedInTheOrderOfTheDefinition)
                                             "N1", "Exit1", "Y2KTimer"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(Form().Name, "FTarvin");
+}
+
+namespace {
+
+// Keeps the system commands that reach the form, and keeps them from the
+// system: its move loop would follow a mouse that no one holds.
+LRESULT CALLBACK CatchSystemCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR commands)
+{
+    if (message == WM_SYSCOMMAND) {
+        reinterpret_cast<std::vector<WPARAM>*>(commands)->push_back(wParam);
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+// The one-pixel strip around the field is the form's own: a press there asks
+// the system to move the window with the mouse, with the hit code of the
+// client area (the end-to-end test sees the move loop start).
+TEST_F(MainWindow, APressOnTheUncoveredEdgeAsksTheSystemToMoveTheWindowWithTheMouse)
+{
+    StartWindow();
+    std::vector<WPARAM> commands;
+    ASSERT_TRUE(SetWindowSubclass(Form().Handle(), CatchSystemCommands, 1, reinterpret_cast<DWORD_PTR>(&commands)));
+    LeftClick(Form().Handle(), 0, 15);
+    const std::vector<WPARAM> afterTheEdge = commands;
+    ClickLabel();   // the label's: no move
+    RemoveWindowSubclass(Form().Handle(), CatchSystemCommands, 1);
+
+    EXPECT_EQ(afterTheEdge, std::vector<WPARAM>{SC_MOVE | HTCLIENT});
+    EXPECT_EQ(commands, std::vector<WPARAM>{SC_MOVE | HTCLIENT});
+    EXPECT_FALSE(IsWindowVisible(Form().StaticText1->Handle())) << "the click on the label reached it";
 }
