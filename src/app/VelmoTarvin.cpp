@@ -12,10 +12,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         Application.SetTitle("VelmoTarvin");
         Application.CreateForm(FTarvin);
         Application.Run();
-    } catch (const std::exception& error) {
-        Application.ShowException(error);
     } catch (...) {
-        Application.ShowException(Exception(UnknownErrorText));
+        // Shown as a handler's error is; nothing leaves here, not even when showing fails.
+        ReportCurrentException(Application);
     }
     return 0;
 }

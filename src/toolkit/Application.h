@@ -61,8 +61,6 @@ public:
     // rules: one box at a time, one for each fault, and an error raised while
     // a box stands shown once that box has closed.
     void HandleException(const std::exception& error);
-    // The entry point's guard: an error that ended the program early, shown the same way.
-    void ShowException(const std::exception& error) { HandleException(error); }
     std::function<void(const std::exception&)> OnException;
 
     // The system beep of the program's handlers; tests may listen in.
