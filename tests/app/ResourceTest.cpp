@@ -47,11 +47,11 @@ struct TVersionString
 
 // In the order in which the record must hold them.
 const std::array kVersionStrings{
-    TVersionString{L"CompanyName", L"Velmo Tarvin developers"},
+    TVersionString{L"CompanyName", L"The Velmo Tarvin authors"},
     TVersionString{L"FileDescription", L"ジュリアンデートの計算"},
     TVersionString{L"FileVersion", kProjectVersion},
     TVersionString{L"InternalName", L""},
-    TVersionString{L"LegalTrademarks", L"Velmo Tarvin developers 2026"},
+    TVersionString{L"LegalTrademarks", L"The Velmo Tarvin authors 2026"},
     TVersionString{L"OriginalFilename", L""},
     TVersionString{L"ProductName", L"Velmo Tarvin"},
     TVersionString{L"ProductVersion", kProjectVersion},
