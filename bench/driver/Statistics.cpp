@@ -1,29 +1,91 @@
 #include "Statistics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
-TSpread SpreadOf(std::vector<double> values)
+namespace {
+
+constexpr double Confidence = 0.95;
+
+std::vector<double> Paired(const std::vector<std::optional<double>>& program,
+                           const std::vector<std::optional<double>>& yardstick,
+                           const std::function<std::optional<double>(double, double)>& combine)
 {
-    TSpread spread;
-    spread.Count = static_cast<int>(values.size());
-    if (values.empty())
-        return spread;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    spread.Median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    spread.Min = values.front();
-    spread.Max = values.back();
-    return spread;
+    std::vector<double> combined;
+    for (size_t i = 0; i < program.size() && i < yardstick.size(); ++i)
+        if (program[i] && yardstick[i])
+            if (const std::optional<double> value = combine(*program[i], *yardstick[i]))
+                combined.push_back(*value);
+    return combined;
 }
 
-std::optional<double> MedianPairRatio(const std::vector<std::optional<double>>& program,
-                                      const std::vector<std::optional<double>>& baseline)
+} // namespace
+
+TEstimate EstimateMedian(std::vector<double> values)
 {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < program.size() && i < baseline.size(); ++i)
-        if (program[i] && baseline[i] && *baseline[i] > 0)
-            ratios.push_back(*program[i] / *baseline[i]);
-    if (ratios.empty())
-        return std::nullopt;
-    return SpreadOf(std::move(ratios)).Median;
+    TEstimate estimate;
+    const size_t n = values.size();
+    if (n == 0)
+        return estimate;
+    std::sort(values.begin(), values.end());
+    estimate.Median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+
+    // P(fewer than k of the n values lie below the median) must stay within
+    // (1 - Confidence) / 2 on each side. Summed in logarithms, so that
+    // 0.5^n does not vanish for long runs.
+    const double tail = (1 - Confidence) / 2;
+    double logTerm = static_cast<double>(n) * std::log(0.5);   // P(exactly 0 below)
+    double below = 0;                                          // P(at most i below)
+    size_t k = 0;
+    for (size_t i = 0; i < n / 2; ++i) {
+        below += std::exp(logTerm);
+        if (below > tail)
+            break;
+        k = i + 1;
+        logTerm += std::log(static_cast<double>(n - i) / static_cast<double>(i + 1));
+    }
+    if (k > 0) {
+        estimate.Low = values[k - 1];
+        estimate.High = values[n - k];
+    }
+    return estimate;
+}
+
+std::vector<double> PairRatios(const std::vector<std::optional<double>>& program,
+                               const std::vector<std::optional<double>>& yardstick)
+{
+    return Paired(program, yardstick, [](double p, double y) -> std::optional<double> {
+        if (y <= 0)
+            return std::nullopt;
+        return p / y;
+    });
+}
+
+std::vector<double> PairDifferences(const std::vector<std::optional<double>>& program,
+                                    const std::vector<std::optional<double>>& yardstick)
+{
+    return Paired(program, yardstick, [](double p, double y) -> std::optional<double> { return p - y; });
+}
+
+TVerdict AtMost(const TEstimate& estimate, double limit)
+{
+    if (estimate.High && *estimate.High <= limit)
+        return TVerdict::Held;
+    if (estimate.Low && *estimate.Low > limit)
+        return TVerdict::Missed;
+    return TVerdict::NotSettled;
+}
+
+std::string VerdictText(TVerdict verdict)
+{
+    switch (verdict) {
+    case TVerdict::Held:
+        return "held";
+    case TVerdict::Missed:
+        return "MISSED";
+    case TVerdict::NotSettled:
+        break;
+    }
+    return "not settled: run longer";
 }
