@@ -146,13 +146,10 @@ int RunFootprint(const TOptions& options)
         entrant.Series.StartupMs.push_back(MeasureStartup(entrant.Contender));
         return entrant.Series.StartupMs.back();
     });
-    TIdlePlan plan;
-    plan.Idle = std::chrono::seconds(options.IdleSeconds);
     TakeTurns(options.Runs, "idle, working set (KiB)", entrants, [&](const TEntrant& entrant) {
-        TIdlePlan own = plan;
-        own.ProbeRepaints = &entrant.Contender == &program;
-        entrant.Series.Idle.push_back(MeasureIdle(entrant.Contender, own));
-        return entrant.Series.Idle.back().WorkingSetKiB;
+        MeasureIdle(entrant.Contender, std::chrono::seconds(options.IdleSeconds), &entrant.Contender == &program,
+                    entrant.Series);
+        return entrant.Series.WorkingSetKiB.back();
     });
     if (!options.ProgramI686.empty())
         footprint.I686ProgramKiB = static_cast<double>(fs::file_size(options.ProgramI686)) / 1024.0;

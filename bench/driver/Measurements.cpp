@@ -8,6 +8,7 @@
 #include "AppProcess.h"
 #include "AppWindows.h"
 #include "HostProcess.h"
+#include "RepaintProbe.h"
 #include "base/Handles.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 // The harness's usual step would add up to 25 ms to a start of 100 to
 // 800 ms; at the finest step the wait adds next to nothing.
 constexpr std::chrono::milliseconds ShownPollStep{1};
+constexpr std::chrono::milliseconds Settle{2000};        // from the window shown to "idle"
+constexpr std::chrono::milliseconds RepaintWait{2500};   // over two ticks
 
 HWND WaitUntilShown(const vt::e2e::TAppProcess& process, const TContender& contender)
 {
@@ -29,6 +32,12 @@ void Close(vt::e2e::TAppProcess& process, HWND window)
 {
     PostMessageW(window, WM_CLOSE, 0, 0);
     process.WaitForExit(CloseLimit);
+}
+
+void Count(const TRepaintFinding& finding, TRepaintCount& count)
+{
+    count.Probed += finding.Measurable ? 1 : 0;
+    count.Repainted += finding.Measurable && !finding.KeptWhileIdle ? 1 : 0;
 }
 
 } // namespace
@@ -61,20 +70,19 @@ double MeasureStartup(const TContender& contender)
     return milliseconds;
 }
 
-TIdleFigures MeasureIdle(const TContender& contender, const TIdlePlan& plan)
+void MeasureIdle(const TContender& contender, std::chrono::milliseconds idle, bool probeRepaints, TSeries& series)
 {
     UseDefaultSettings(contender.Folder);
     vt::e2e::TAppProcess process(contender.Folder.Program());
     const HWND window = WaitUntilShown(process, contender);
-    std::this_thread::sleep_for(plan.Settle);
+    std::this_thread::sleep_for(Settle);
 
-    TIdleFigures figures;
-    figures.WorkingSetKiB = MemoryOf(process.Id()).WorkingSetKiB;
-    figures.WakeUpsPerSecond = WakeUpsPerSecond(contender.Folder.Program().wstring(), plan.Idle);
-    if (plan.ProbeRepaints) {
-        figures.LabelRepaint = ProbeRepaint(window, TSpot::CentreControl, plan.RepaintWait);
-        figures.CaptionRepaint = ProbeRepaint(window, TSpot::Caption, plan.RepaintWait);
+    series.WorkingSetKiB.push_back(MemoryOf(process.Id()).WorkingSetKiB);
+    if (const std::optional<double> wakeUps = WakeUpsPerSecond(contender.Folder.Program().wstring(), idle))
+        series.WakeUpsPerSecond.push_back(*wakeUps);
+    if (probeRepaints) {
+        Count(ProbeRepaint(window, TSpot::CentreControl, RepaintWait), series.LabelRepaints);
+        Count(ProbeRepaint(window, TSpot::Caption, RepaintWait), series.CaptionRepaints);
     }
     Close(process, window);
-    return figures;
 }

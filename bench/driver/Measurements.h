@@ -6,10 +6,9 @@
 #include <windows.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "RepaintProbe.h"
 #include "TestFolder.h"
 
 inline constexpr std::chrono::milliseconds StartLimit{60000};
@@ -36,22 +35,25 @@ struct TContender
     std::wstring WindowClass;
 };
 
-struct TIdleFigures
+struct TRepaintCount
 {
-    double WorkingSetKiB = 0;
-    std::optional<double> WakeUpsPerSecond;   // only where the host is visible
-    std::optional<TRepaintFinding> LabelRepaint, CaptionRepaint;
+    int Probed = 0;      // runs in which the probe could tell
+    int Repainted = 0;
 };
 
-struct TIdlePlan
+// What the runs of one exe gave, in turn order: the i-th figures of the
+// three exes were taken one right after the other.
+struct TSeries
 {
-    std::chrono::milliseconds Settle{2000};
-    std::chrono::milliseconds Idle{10000};
-    std::chrono::milliseconds RepaintWait{2500};
-    bool ProbeRepaints = false;
+    std::vector<double> StartupMs;
+    std::vector<double> WorkingSetKiB;
+    std::vector<double> WakeUpsPerSecond;   // empty where the host is not visible
+    TRepaintCount LabelRepaints, CaptionRepaints;
 };
 
 // Started, timed until its window shows, closed at once: the milliseconds.
 double MeasureStartup(const TContender& contender);
-// Started and left alone: what it holds once idle and what it does then.
-TIdleFigures MeasureIdle(const TContender& contender, const TIdlePlan& plan);
+// Started and left alone for the idle span: what it holds once idle and
+// how often it wakes up; with probeRepaints, whether a same-text tick
+// repaints the label or the caption.
+void MeasureIdle(const TContender& contender, std::chrono::milliseconds idle, bool probeRepaints, TSeries& series);

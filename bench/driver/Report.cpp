@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <tuple>
 
 #include "Targets.h"
 
 namespace {
 
 using TCells = std::vector<std::string>;
-using TByTurn = std::vector<std::optional<double>>;
-
-constexpr char Unmeasurable[] = "not measurable here";
 
 std::string Number(double value, int decimals)
 {
@@ -29,23 +24,12 @@ std::string EstimateText(const TEstimate& estimate, int decimals)
     return median + " [" + Number(*estimate.Low, decimals) + ", " + Number(*estimate.High, decimals) + "]";
 }
 
-std::vector<double> Present(const TByTurn& byTurn)
+std::string EstimateText(const std::vector<double>& values, int decimals)
 {
-    std::vector<double> values;
-    for (const std::optional<double>& value : byTurn)
-        if (value)
-            values.push_back(*value);
-    return values;
-}
-
-std::string EstimateOf(const TByTurn& byTurn, int decimals)
-{
-    const std::vector<double> values = Present(byTurn);
     return values.empty() ? "-" : EstimateText(EstimateMedian(values), decimals);
 }
 
-// A Markdown table, so that it reads the same in a terminal and pasted into
-// the benchmark log; the last two columns are the target and its verdict.
+// The last two columns are the target and its verdict.
 class TTable
 {
 public:
@@ -56,21 +40,14 @@ public:
         cells.resize(FHeader.size());
         FRows.push_back(std::move(cells));
     }
-    void AddJudged(TCells cells, std::string target, TVerdict verdict)
+    void AddJudged(TCells cells, const std::string& target, TVerdict verdict)
     {
-        cells.resize(FHeader.size() - 2);
-        cells.push_back(std::move(target));
-        cells.push_back(VerdictText(verdict));
-        FRows.push_back(std::move(cells));
-        if (Rank(verdict) > Rank(FReport.Overall))
-            FReport.Overall = verdict;
+        AddTargetRow(std::move(cells), target, VerdictText(verdict));
+        FReport.Overall = std::max(FReport.Overall, verdict);
     }
-    void AddUnmeasurable(TCells cells, std::string target)
+    void AddUnmeasurable(TCells cells, const std::string& target)
     {
-        cells.resize(FHeader.size() - 2);
-        cells.push_back(std::move(target));
-        cells.push_back(Unmeasurable);
-        FRows.push_back(std::move(cells));
+        AddTargetRow(std::move(cells), target, "not measurable here");
         ++FReport.Unmeasurable;
     }
 
@@ -82,8 +59,7 @@ public:
                 widths[i] = std::max(widths[i], cells[i].size());
         };
         widen(FHeader);
-        for (const TCells& row : FRows)
-            widen(row);
+        std::for_each(FRows.begin(), FRows.end(), widen);
         const auto line = [&](const TCells& cells) {
             std::string text = "|";
             for (size_t i = 0; i < widths.size(); ++i)
@@ -100,9 +76,11 @@ public:
     }
 
 private:
-    static int Rank(TVerdict verdict)
+    void AddTargetRow(TCells cells, const std::string& target, const std::string& verdict)
     {
-        return verdict == TVerdict::Missed ? 2 : verdict == TVerdict::NotSettled ? 1 : 0;
+        cells.resize(FHeader.size() - 2);
+        cells.insert(cells.end(), {target, verdict});
+        FRows.push_back(std::move(cells));
     }
 
     TCells FHeader;
@@ -110,63 +88,59 @@ private:
     TReport FReport;
 };
 
-using TField = std::function<TByTurn(const TSeries&)>;
-
-// A figure of all three, with the program's ratio to each yardstick in the
-// same turn held to its limit: one row per limit.
-void AddRatioRows(TTable& table, const std::string& figure, const TFootprint& footprint, const TField& field,
-                  double overBare, double overRaw)
+// A way of setting the program's figure against a yardstick's in the same
+// turn, and the limit that the combined figure is held to.
+struct TComparison
 {
-    const TByTurn program = field(footprint.Program), bare = field(footprint.Bare), raw = field(footprint.Raw);
-    table.Add({figure, EstimateOf(program, 0), EstimateOf(bare, 0), EstimateOf(raw, 0)});
-    for (const auto& [against, yardstick, limit] :
-         {std::tuple{"program/bare", &bare, overBare}, std::tuple{"program/raw", &raw, overRaw}}) {
-        const TEstimate ratio = EstimateMedian(PairRatios(program, *yardstick));
-        table.AddJudged({"", "", "", "", against, EstimateText(ratio, 3)}, "<= " + Number(limit, 2), AtMost(ratio, limit));
+    std::string Compared;
+    std::vector<double> Values;
+    double Limit;
+    std::string Target;
+    int Decimals;
+};
+
+void AddFigure(TTable& table, const std::string& figure, const TFootprint& footprint,
+               const std::vector<double> TSeries::*values, int decimals, const std::vector<TComparison>& comparisons)
+{
+    table.Add({figure, EstimateText(footprint.Program.*values, decimals), EstimateText(footprint.Bare.*values, decimals),
+               EstimateText(footprint.Raw.*values, decimals)});
+    for (const TComparison& comparison : comparisons) {
+        if (comparison.Values.empty()) {
+            table.AddUnmeasurable({"", "", "", "", comparison.Compared}, comparison.Target);
+            continue;
+        }
+        const TEstimate estimate = EstimateMedian(comparison.Values);
+        table.AddJudged({"", "", "", "", comparison.Compared, EstimateText(estimate, comparison.Decimals)},
+                        comparison.Target, AtMost(estimate, comparison.Limit));
     }
 }
 
-void AddWakeUpRow(TTable& table, const TFootprint& footprint)
+std::vector<TComparison> RatioLimits(const TFootprint& footprint, const std::vector<double> TSeries::*values,
+                                     double overBare, double overRaw)
 {
-    const TField field = [](const TSeries& series) {
-        TByTurn values;
-        for (const TIdleFigures& run : series.Idle)
-            values.push_back(run.WakeUpsPerSecond);
-        return values;
-    };
-    const std::string figure = "wake-ups per second over " + std::to_string(footprint.IdleSeconds) + " s idle";
-    // One tick more or less can fall into the span at its ends.
-    const double allowed = Targets.WakeUpsAboveBare + 1.0 / footprint.IdleSeconds;
-    const std::string target = "<= " + Number(allowed, 2) + " (the countdown's tick)";
-    const TByTurn program = field(footprint.Program), bare = field(footprint.Bare);
-    const std::vector<double> differences = PairDifferences(program, bare);
-    if (differences.empty()) {
-        table.AddUnmeasurable({figure}, target);
-        return;
-    }
-    const TEstimate above = EstimateMedian(differences);
-    table.AddJudged({figure, EstimateOf(program, 2), EstimateOf(bare, 2), EstimateOf(field(footprint.Raw), 2),
-                     "program-bare", EstimateText(above, 2)},
-                    target, AtMost(above, allowed));
+    constexpr int ratioDecimals = 3;   // the tightest target is 1.03
+    return {{"program/bare", PairRatios(footprint.Program.*values, footprint.Bare.*values), overBare,
+             "<= " + Number(overBare, 2), ratioDecimals},
+            {"program/raw", PairRatios(footprint.Program.*values, footprint.Raw.*values), overRaw,
+             "<= " + Number(overRaw, 2), ratioDecimals}};
 }
 
 // Counted, not estimated: in how many runs a same-text tick repainted.
-void AddRepaintRow(TTable& table, const std::string& figure, const std::vector<TIdleFigures>& runs,
-                   std::optional<TRepaintFinding> TIdleFigures::*finding)
+void AddRepaintRow(TTable& table, const std::string& figure, const TRepaintCount& count)
 {
-    int probed = 0, repainted = 0;
-    for (const TIdleFigures& run : runs)
-        if (const auto& found = run.*finding; found && found->Measurable) {
-            ++probed;
-            repainted += found->KeptWhileIdle ? 0 : 1;
-        }
     const std::string target = "repainted in <= " + std::to_string(Targets.SameTextTickRepaints) + " runs";
-    if (probed == 0) {
+    if (count.Probed == 0)
         table.AddUnmeasurable({figure}, target);
-        return;
-    }
-    table.AddJudged({figure, "repainted in " + std::to_string(repainted) + " of " + std::to_string(probed) + " runs"},
-                    target, repainted <= Targets.SameTextTickRepaints ? TVerdict::Held : TVerdict::Missed);
+    else
+        table.AddJudged({figure, "repainted in " + std::to_string(count.Repainted) + " of " +
+                                     std::to_string(count.Probed) + " runs"},
+                        target, count.Repainted <= Targets.SameTextTickRepaints ? TVerdict::Held : TVerdict::Missed);
+}
+
+// An exact figure (a size, a count) is judged as it is.
+TVerdict Exactly(bool within)
+{
+    return within ? TVerdict::Held : TVerdict::Missed;
 }
 
 } // namespace
@@ -174,27 +148,29 @@ void AddRepaintRow(TTable& table, const std::string& figure, const std::vector<T
 TReport FootprintReport(const TFootprint& footprint)
 {
     TTable table({"figure", "program", "bare", "raw", "compared", "median [95% interval]", "target", "verdict"});
-    AddRatioRows(
-        table, "start-up to window shown (ms)", footprint,
-        [](const TSeries& series) { return TByTurn(series.StartupMs.begin(), series.StartupMs.end()); },
-        Targets.StartupOverBare, Targets.StartupOverRaw);
-    AddRatioRows(
-        table, "working set once idle (KiB)", footprint,
-        [](const TSeries& series) {
-            TByTurn values;
-            for (const TIdleFigures& run : series.Idle)
-                values.push_back(run.WorkingSetKiB);
-            return values;
-        },
-        Targets.WorkingSetOverBare, Targets.WorkingSetOverRaw);
-    AddWakeUpRow(table, footprint);
-    AddRepaintRow(table, "label over same-text ticks", footprint.Program.Idle, &TIdleFigures::LabelRepaint);
-    AddRepaintRow(table, "caption over same-text ticks", footprint.Program.Idle, &TIdleFigures::CaptionRepaint);
-    // A file's size is exact: nothing to estimate.
+    AddFigure(table, "start-up to window shown (ms)", footprint, &TSeries::StartupMs, 0,
+              RatioLimits(footprint, &TSeries::StartupMs, Targets.StartupOverBare, Targets.StartupOverRaw));
+    AddFigure(table, "working set once idle (KiB)", footprint, &TSeries::WorkingSetKiB, 0,
+              RatioLimits(footprint, &TSeries::WorkingSetKiB, Targets.WorkingSetOverBare, Targets.WorkingSetOverRaw));
+
+    // One tick more or less can fall into the idle span at its ends. Only
+    // whole series pair up turn by turn.
+    const double allowed = Targets.WakeUpsAboveBare + 1.0 / footprint.IdleSeconds;
+    const auto& wakeUps = &TSeries::WakeUpsPerSecond;
+    const size_t runs = footprint.Program.WorkingSetKiB.size();
+    const bool whole = (footprint.Program.*wakeUps).size() == runs && (footprint.Bare.*wakeUps).size() == runs;
+    AddFigure(table, "wake-ups per second over " + std::to_string(footprint.IdleSeconds) + " s idle", footprint,
+              wakeUps, 2,
+              {{"program-bare", whole ? PairDifferences(footprint.Program.*wakeUps, footprint.Bare.*wakeUps)
+                                      : std::vector<double>{},
+                allowed, "<= " + Number(allowed, 2) + " (the countdown's tick)", 2}});
+
+    AddRepaintRow(table, "label over same-text ticks", footprint.Program.LabelRepaints);
+    AddRepaintRow(table, "caption over same-text ticks", footprint.Program.CaptionRepaints);
     const std::string sizeTarget = "<= " + Number(Targets.I686ExeSizeKiB, 0);
     if (footprint.I686ProgramKiB)
         table.AddJudged({"i686 exe size (KiB)", Number(*footprint.I686ProgramKiB, 1)}, sizeTarget,
-                        *footprint.I686ProgramKiB <= Targets.I686ExeSizeKiB ? TVerdict::Held : TVerdict::Missed);
+                        Exactly(*footprint.I686ProgramKiB <= Targets.I686ExeSizeKiB));
     else
         table.AddUnmeasurable({"i686 exe size (KiB)", "no i686 exe given"}, sizeTarget);
     return table.Finish();
@@ -208,7 +184,6 @@ TReport SoakReport(const std::vector<TSoakStage>& stages)
     header.insert(header.end(), {"growth", "allowed growth", "verdict"});
     TTable table(header);
 
-    // The counts are exact, so the growth is judged as it is.
     const auto addCount = [&](const std::string& figure, std::optional<double> TSoakCounts::*count, double allowed) {
         const std::optional<double>& first = stages.front().Counts.*count;
         const std::optional<double>& last = stages.back().Counts.*count;
@@ -220,11 +195,12 @@ TReport SoakReport(const std::vector<TSoakStage>& stages)
         for (const TSoakStage& stage : stages)
             row.push_back(stage.Counts.*count ? Number(*(stage.Counts.*count), 0) : "-");
         row.push_back(Number(*last - *first, 0));
-        table.AddJudged(row, Number(allowed, 0), *last - *first <= allowed ? TVerdict::Held : TVerdict::Missed);
+        table.AddJudged(row, Number(allowed, 0), Exactly(*last - *first <= allowed));
     };
     addCount("GDI objects (GetGuiResources)", &TSoakCounts::GdiObjects, Targets.SoakGdiObjects);
     addCount("USER objects (GetGuiResources)", &TSoakCounts::UserObjects, Targets.SoakUserObjects);
-    addCount("kernel handles (own count, else the system's list)", &TSoakCounts::KernelHandles, Targets.SoakKernelHandles);
+    addCount("kernel handles (own count, else the system's list)", &TSoakCounts::KernelHandles,
+             Targets.SoakKernelHandles);
     addCount("windows, top-level and child", &TSoakCounts::Windows, Targets.SoakWindows);
     addCount("private bytes (KiB)", &TSoakCounts::PrivateKiB, Targets.SoakPrivateKiB);
     return table.Finish();

@@ -14,14 +14,6 @@
 #include "Soak.h"
 #include "Statistics.h"
 
-// What the turns gave for one exe, in turn order: the i-th figures of the
-// three were taken one right after the other.
-struct TSeries
-{
-    std::vector<double> StartupMs;
-    std::vector<TIdleFigures> Idle;
-};
-
 struct TFootprint
 {
     TSeries Program, Bare, Raw;
@@ -31,8 +23,8 @@ struct TFootprint
 
 struct TReport
 {
-    std::string Table;
-    TVerdict Overall = TVerdict::Held;   // the worst verdict of the targets that could be judged
+    std::string Table;   // Markdown, to read in a terminal and to paste into the log
+    TVerdict Overall = TVerdict::Held;   // the worst verdict of the targets judged
     int Unmeasurable = 0;                // targets that this system gives no figure for
 };
 

@@ -150,10 +150,10 @@ private:
     }
 
     // A click on the label stops the countdown and sets the caption; posted
-    // last, it shows when everything posted before it is done.
+    // last (after StartCountdown), it shows when everything posted before it
+    // is done.
     void FinishWithLabelClick(const char* what)
     {
-        SetTextOf(FRun.Form(), CaptionMarker);
         PostLabelClick();
         WaitFor([&] { return FRun.Caption() == LabelClickedCaption; }, what);
     }

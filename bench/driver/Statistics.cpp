@@ -2,23 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
 constexpr double Confidence = 0.95;
-
-std::vector<double> Paired(const std::vector<std::optional<double>>& program,
-                           const std::vector<std::optional<double>>& yardstick,
-                           const std::function<std::optional<double>(double, double)>& combine)
-{
-    std::vector<double> combined;
-    for (size_t i = 0; i < program.size() && i < yardstick.size(); ++i)
-        if (program[i] && yardstick[i])
-            if (const std::optional<double> value = combine(*program[i], *yardstick[i]))
-                combined.push_back(*value);
-    return combined;
-}
 
 } // namespace
 
@@ -32,15 +19,15 @@ TEstimate EstimateMedian(std::vector<double> values)
     estimate.Median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 
     // P(fewer than k of the n values lie below the median) must stay within
-    // (1 - Confidence) / 2 on each side. Summed in logarithms, so that
+    // (1 - Confidence) / 2 on each side. Summed from logarithms, so that
     // 0.5^n does not vanish for long runs.
     const double tail = (1 - Confidence) / 2;
-    double logTerm = static_cast<double>(n) * std::log(0.5);   // P(exactly 0 below)
-    double below = 0;                                          // P(at most i below)
+    double logTerm = static_cast<double>(n) * std::log(0.5);   // P(exactly i below), from i = 0
+    double atMost = 0;                                         // P(at most i below)
     size_t k = 0;
     for (size_t i = 0; i < n / 2; ++i) {
-        below += std::exp(logTerm);
-        if (below > tail)
+        atMost += std::exp(logTerm);
+        if (atMost > tail)
             break;
         k = i + 1;
         logTerm += std::log(static_cast<double>(n - i) / static_cast<double>(i + 1));
@@ -52,20 +39,21 @@ TEstimate EstimateMedian(std::vector<double> values)
     return estimate;
 }
 
-std::vector<double> PairRatios(const std::vector<std::optional<double>>& program,
-                               const std::vector<std::optional<double>>& yardstick)
+std::vector<double> PairRatios(const std::vector<double>& program, const std::vector<double>& yardstick)
 {
-    return Paired(program, yardstick, [](double p, double y) -> std::optional<double> {
-        if (y <= 0)
-            return std::nullopt;
-        return p / y;
-    });
+    std::vector<double> ratios;
+    for (size_t i = 0; i < program.size() && i < yardstick.size(); ++i)
+        if (yardstick[i] > 0)
+            ratios.push_back(program[i] / yardstick[i]);
+    return ratios;
 }
 
-std::vector<double> PairDifferences(const std::vector<std::optional<double>>& program,
-                                    const std::vector<std::optional<double>>& yardstick)
+std::vector<double> PairDifferences(const std::vector<double>& program, const std::vector<double>& yardstick)
 {
-    return Paired(program, yardstick, [](double p, double y) -> std::optional<double> { return p - y; });
+    std::vector<double> differences;
+    for (size_t i = 0; i < program.size() && i < yardstick.size(); ++i)
+        differences.push_back(program[i] - yardstick[i]);
+    return differences;
 }
 
 TVerdict AtMost(const TEstimate& estimate, double limit)
@@ -79,13 +67,5 @@ TVerdict AtMost(const TEstimate& estimate, double limit)
 
 std::string VerdictText(TVerdict verdict)
 {
-    switch (verdict) {
-    case TVerdict::Held:
-        return "held";
-    case TVerdict::Missed:
-        return "MISSED";
-    case TVerdict::NotSettled:
-        break;
-    }
-    return "not settled: run longer";
+    return verdict == TVerdict::Held ? "held" : verdict == TVerdict::Missed ? "MISSED" : "not settled: run longer";
 }

@@ -24,17 +24,14 @@ struct TEstimate
 TEstimate EstimateMedian(std::vector<double> values);
 
 // The pairs of one turn (the two ran one right after the other and met the
-// same state of the machine), combined: program[i] / yardstick[i] or
-// program[i] - yardstick[i], over the turns where both were measured.
-std::vector<double> PairRatios(const std::vector<std::optional<double>>& program,
-                               const std::vector<std::optional<double>>& yardstick);
-std::vector<double> PairDifferences(const std::vector<std::optional<double>>& program,
-                                    const std::vector<std::optional<double>>& yardstick);
+// same state of the machine), combined: program[i] / yardstick[i] and
+// program[i] - yardstick[i].
+std::vector<double> PairRatios(const std::vector<double>& program, const std::vector<double>& yardstick);
+std::vector<double> PairDifferences(const std::vector<double>& program, const std::vector<double>& yardstick);
 
-enum class TVerdict { Held, Missed, NotSettled };
+enum class TVerdict { Held, NotSettled, Missed };   // in order of concern
 
 // Held when the whole interval lies within the limit, missed when it lies
 // wholly beyond it, not settled otherwise (or without an interval).
 TVerdict AtMost(const TEstimate& estimate, double limit);
-
 std::string VerdictText(TVerdict verdict);
