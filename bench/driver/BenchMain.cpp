@@ -28,6 +28,7 @@
 #include "Measurements.h"
 #include "Report.h"
 #include "Soak.h"
+#include "base/WideText.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,20 @@ struct TOptions
     TSoakPlan SoakPlan;
 };
 
+int PositiveNumber(const std::wstring& name, const std::wstring& value)
+{
+    size_t used = 0;
+    int number = 0;
+    try {
+        number = std::stoi(value, &used);
+    } catch (const std::logic_error&) {
+    }
+    if (number < 1 || used != value.size())
+        throw std::runtime_error(Narrow(name) + " needs a positive whole number, not " +
+                                 Narrow(value));
+    return number;
+}
+
 TOptions ParseOptions(int argc, wchar_t** argv)
 {
     TOptions options;
@@ -77,12 +92,10 @@ TOptions ParseOptions(int argc, wchar_t** argv)
         const wchar_t* value = argv[++i];
         if (const auto path = paths.find(name); path != paths.end())
             *path->second = value;
-        else if (const auto count = counts.find(name); count != counts.end()) {
-            *count->second = std::stoi(value);
-            if (*count->second < 1)
-                throw std::runtime_error("the counts, runs and seconds must be positive");
-        } else
-            throw std::runtime_error("unknown option " + fs::path(name).string());
+        else if (const auto count = counts.find(name); count != counts.end())
+            *count->second = PositiveNumber(name, value);
+        else
+            throw std::runtime_error("unknown option " + Narrow(name));
     }
     if (options.Program.empty())
         throw std::runtime_error("--program is required");
