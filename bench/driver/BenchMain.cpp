@@ -125,9 +125,14 @@ void TakeTurns(int turns, const char* kind, const std::vector<TEntrant>& entrant
         }
 }
 
+// What scripts/bench.sh passes on.
+constexpr int ExitHeld = 0, ExitError = 1, ExitMissed = 2, ExitNotSettled = 3;
+
 int ExitCode(const TReport& report)
 {
-    return report.Overall == TVerdict::Missed ? 2 : report.Overall == TVerdict::NotSettled ? 3 : 0;
+    return report.Overall == TVerdict::Missed       ? ExitMissed
+           : report.Overall == TVerdict::NotSettled ? ExitNotSettled
+                                                    : ExitHeld;
 }
 
 void PrintVerdict(const TReport& report)
@@ -196,6 +201,6 @@ int wmain(int argc, wchar_t** argv)
         return options.Soak ? RunSoakMode(options) : RunFootprint(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "VtBench: %s\n", error.what());
-        return 1;
+        return ExitError;
     }
 }
