@@ -125,6 +125,12 @@ std::vector<TComparison> RatioLimits(const TFootprint& footprint, const std::vec
              "<= " + Number(overRaw, 2), ratioDecimals}};
 }
 
+// An exact figure (a size, a count) is judged as it is.
+TVerdict Exactly(bool within)
+{
+    return within ? TVerdict::Held : TVerdict::Missed;
+}
+
 // Counted, not estimated: in how many runs a same-text tick repainted.
 void AddRepaintRow(TTable& table, const std::string& figure, const TRepaintCount& count)
 {
@@ -134,13 +140,7 @@ void AddRepaintRow(TTable& table, const std::string& figure, const TRepaintCount
     else
         table.AddJudged({figure, "repainted in " + std::to_string(count.Repainted) + " of " +
                                      std::to_string(count.Probed) + " runs"},
-                        target, count.Repainted <= Targets.SameTextTickRepaints ? TVerdict::Held : TVerdict::Missed);
-}
-
-// An exact figure (a size, a count) is judged as it is.
-TVerdict Exactly(bool within)
-{
-    return within ? TVerdict::Held : TVerdict::Missed;
+                        target, Exactly(count.Repainted <= Targets.SameTextTickRepaints));
 }
 
 } // namespace
@@ -156,7 +156,7 @@ TReport FootprintReport(const TFootprint& footprint)
     // One tick more or less can fall into the idle span at its ends. Only
     // whole series pair up turn by turn.
     const double allowed = Targets.WakeUpsAboveBare + 1.0 / footprint.IdleSeconds;
-    const auto& wakeUps = &TSeries::WakeUpsPerSecond;
+    const auto wakeUps = &TSeries::WakeUpsPerSecond;
     const size_t runs = footprint.Program.WorkingSetKiB.size();
     const bool whole = (footprint.Program.*wakeUps).size() == runs && (footprint.Bare.*wakeUps).size() == runs;
     AddFigure(table, "wake-ups per second over " + std::to_string(footprint.IdleSeconds) + " s idle", footprint,
