@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/WideText.h"
 #include "date/Countdown.h"
 #include "date/DateTime.h"
 
@@ -63,14 +64,6 @@ struct TWindows
 
 TWindows Windows;
 
-std::wstring Widened(const std::string& text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 // A text is set only when it differs, as the program does: a same-text
 // tick repaints nothing.
 void SetTextIfChanged(HWND window, const std::wstring& text)
@@ -84,7 +77,7 @@ void SetTextIfChanged(HWND window, const std::wstring& text)
 void ShowCount()
 {
     const std::int32_t today = ToDayStamp(TodaysDate()).DayNumber;
-    const std::wstring count = Widened(CountdownText(Windows.TargetDay - today));
+    const std::wstring count = Widen(CountdownText(Windows.TargetDay - today));
     SetTextIfChanged(Windows.Form, L"Y2K");
     SetTextIfChanged(Windows.Label, count);
     SetTextIfChanged(Windows.Owner, count);

@@ -1,12 +1,11 @@
-// Benchmark driver: starts the program and its two yardsticks in turn,
-// several times each, and prints how the program compares on start-up,
-// memory and idle activity, with the size and imports of both builds of
-// each exe. The yardsticks: the bare window (a window and a message loop)
-// and the raw window (the program's windows in plain Win32, without the
-// class library).
+// Benchmark driver: starts the program and its two yardsticks in turn, many
+// times each, and prints how the program compares on start-up, memory and
+// idle activity, each figure a median with its 95% interval and each target
+// judged by that interval. The yardsticks: the bare window (a window and a
+// message loop) and the raw window (the program's windows in plain Win32,
+// without the class library).
 //
-//   VtBench --program P.exe --bare B.exe --raw R.exe
-//           [--program-i686 P32.exe --bare-i686 B32.exe --raw-i686 R32.exe]
+//   VtBench --program P.exe --bare B.exe --raw R.exe [--program-i686 P32.exe]
 //           [--startup-runs N] [--runs N] [--idle-seconds S]
 //   VtBench --soak --program P.exe [--ticks N] [--conversions N] [--error-boxes N]
 //
@@ -15,46 +14,73 @@
 // The soak drives one start of the program for minutes and counts what it
 // holds before and after.
 //
-// Exit code: 0 when every target holds, 2 when one is missed, 1 on error.
+// Exit code: 0 when every target that can be judged here held, 2 when one
+// was missed, 3 when none was missed but one is not settled; 1 on error.
 #include <windows.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Measurements.h"
-#include "PeImports.h"
 #include "Report.h"
 #include "Soak.h"
-#include "Targets.h"
+#include "base/WideText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The classes of the windows that show each exe started: the program's form
+// (as the end-to-end harness finds it) and the yardsticks' own (bench/baseline).
+constexpr wchar_t ProgramWindowClass[] = L"TFTarvin";
+constexpr wchar_t BareWindowClass[] = L"BareWindow";
+constexpr wchar_t RawWindowClass[] = L"RawForm";
+
+// Wine ends a process a little after its last handle closes: a pause lets
+// that finish, so that the next start is alone.
+constexpr DWORD PauseBetweenStarts = 500;   // ms
+
 struct TOptions
 {
     bool Soak = false;
-    TExeSet Exes, Exes32;
+    fs::path Program, Bare, Raw, ProgramI686;
     int StartupRuns = 31;
     int Runs = 7;
     int IdleSeconds = 10;
     TSoakPlan SoakPlan;
 };
 
-int PositiveNumber(const wchar_t* value)
+int PositiveNumber(const std::wstring& name, const std::wstring& value)
 {
-    const int number = std::stoi(value);
-    if (number < 1)
-        throw std::runtime_error("the counts, runs and seconds must be positive");
+    size_t used = 0;
+    int number = 0;
+    try {
+        number = std::stoi(value, &used);
+    } catch (const std::logic_error&) {
+    }
+    if (number < 1 || used != value.size())
+        throw std::runtime_error(Narrow(name) + " needs a positive whole number, not " +
+                                 Narrow(value));
     return number;
 }
 
 TOptions ParseOptions(int argc, wchar_t** argv)
 {
     TOptions options;
+    const std::map<std::wstring, fs::path*> paths{{L"--program", &options.Program},
+                                                  {L"--bare", &options.Bare},
+                                                  {L"--raw", &options.Raw},
+                                                  {L"--program-i686", &options.ProgramI686}};
+    const std::map<std::wstring, int*> counts{{L"--startup-runs", &options.StartupRuns},
+                                              {L"--runs", &options.Runs},
+                                              {L"--idle-seconds", &options.IdleSeconds},
+                                              {L"--ticks", &options.SoakPlan.Ticks},
+                                              {L"--conversions", &options.SoakPlan.Conversions},
+                                              {L"--error-boxes", &options.SoakPlan.ErrorBoxes}};
     for (int i = 1; i < argc; ++i) {
         const std::wstring name = argv[i];
         if (name == L"--soak") {
@@ -64,161 +90,106 @@ TOptions ParseOptions(int argc, wchar_t** argv)
         if (i + 1 >= argc)
             throw std::runtime_error("a value is missing after the last option");
         const wchar_t* value = argv[++i];
-        if (name == L"--program")
-            options.Exes.Program = value;
-        else if (name == L"--bare")
-            options.Exes.Bare = value;
-        else if (name == L"--raw")
-            options.Exes.Raw = value;
-        else if (name == L"--program-i686")
-            options.Exes32.Program = value;
-        else if (name == L"--bare-i686")
-            options.Exes32.Bare = value;
-        else if (name == L"--raw-i686")
-            options.Exes32.Raw = value;
-        else if (name == L"--startup-runs")
-            options.StartupRuns = PositiveNumber(value);
-        else if (name == L"--runs")
-            options.Runs = PositiveNumber(value);
-        else if (name == L"--idle-seconds")
-            options.IdleSeconds = PositiveNumber(value);
-        else if (name == L"--ticks")
-            options.SoakPlan.Ticks = PositiveNumber(value);
-        else if (name == L"--conversions")
-            options.SoakPlan.Conversions = PositiveNumber(value);
-        else if (name == L"--error-boxes")
-            options.SoakPlan.ErrorBoxes = PositiveNumber(value);
+        if (const auto path = paths.find(name); path != paths.end())
+            *path->second = value;
+        else if (const auto count = counts.find(name); count != counts.end())
+            *count->second = PositiveNumber(name, value);
         else
-            throw std::runtime_error("unknown option " + std::string(name.begin(), name.end()));
+            throw std::runtime_error("unknown option " + Narrow(name));
     }
-    if (options.Exes.Program.empty())
+    if (options.Program.empty())
         throw std::runtime_error("--program is required");
-    if (!options.Soak && (options.Exes.Bare.empty() || options.Exes.Raw.empty()))
+    if (!options.Soak && (options.Bare.empty() || options.Raw.empty()))
         throw std::runtime_error("--bare and --raw are required");
     return options;
 }
 
-// Copies of the exes in a folder of this run's own: the program writes its
-// settings file beside itself, and the copies' paths name their processes.
-class TRunFolder
+struct TEntrant
 {
-public:
-    TRunFolder()
-    {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        FPath = fs::path(temp) / (L"vt-bench-" + std::to_wstring(GetCurrentProcessId()));
-        fs::remove_all(FPath);
-        fs::create_directories(FPath);
-    }
-    ~TRunFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(FPath, ignored);
-    }
-    TRunFolder(const TRunFolder&) = delete;
-    TRunFolder& operator=(const TRunFolder&) = delete;
-
-    fs::path Copy(const fs::path& exe, const std::wstring& subfolder) const
-    {
-        const fs::path folder = FPath / subfolder;
-        fs::create_directories(folder);
-        const fs::path copy = folder / exe.filename();
-        fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-        return copy;
-    }
-
-private:
-    fs::path FPath;
-};
-
-constexpr DWORD StartupPause = 500;   // ms between two starts
-
-// One of the three exes under measurement, and its runs so far.
-struct TContender
-{
-    const char* Name;
-    fs::path Exe;
-    std::vector<TRunFigures>* Runs;
+    const TContender& Contender;
+    TSeries& Series;
 };
 
 // The three take turns, and the one that starts a turn moves on each time,
-// so that each meets a warm or a cold cache as often as the others.
+// so that each meets a warm or a cold cache as often as the others; the
+// i-th runs of the three are neighbours, and their ratio is taken.
 template <typename Measure>
-void TakeTurns(int turns, const char* kind, std::vector<TContender> contenders, Measure measure)
+void TakeTurns(int turns, const char* kind, const std::vector<TEntrant>& entrants, Measure measure)
 {
-    const size_t count = contenders.size();
-    for (int turn = 0; turn < turns; ++turn) {
-        for (size_t place = 0; place < count; ++place) {
-            const TContender& contender = contenders[(static_cast<size_t>(turn) + place) % count];
-            contender.Runs->push_back(measure(contender));
-            std::fprintf(stderr, "%s turn %d of %d: %-7s start-up %.1f ms\n", kind, turn + 1, turns, contender.Name,
-                         contender.Runs->back().StartupMs);
-            // Wine ends a process a little after its last handle closes:
-            // let that finish, so that the next start is alone.
-            Sleep(StartupPause);
+    for (int turn = 0; turn < turns; ++turn)
+        for (size_t place = 0; place < entrants.size(); ++place) {
+            const TEntrant& entrant = entrants[(static_cast<size_t>(turn) + place) % entrants.size()];
+            std::fprintf(stderr, "%s turn %d of %d: %-7s %.0f\n", kind, turn + 1, turns, entrant.Contender.Name.c_str(),
+                         measure(entrant));
+            Sleep(PauseBetweenStarts);
         }
-    }
+}
+
+// What scripts/bench.sh passes on.
+constexpr int ExitHeld = 0, ExitError = 1, ExitMissed = 2, ExitNotSettled = 3;
+
+int ExitCode(const TReport& report)
+{
+    return report.Overall == TVerdict::Missed       ? ExitMissed
+           : report.Overall == TVerdict::NotSettled ? ExitNotSettled
+                                                    : ExitHeld;
+}
+
+void PrintVerdict(const TReport& report)
+{
+    std::printf("\ntargets: %s", report.Overall == TVerdict::Held     ? "all held"
+                                 : report.Overall == TVerdict::Missed ? "one or more MISSED"
+                                                                      : "none missed, one or more not settled");
+    if (report.Unmeasurable > 0)
+        std::printf(" (%d not measurable here)", report.Unmeasurable);
+    std::printf("\n");
 }
 
 int RunFootprint(const TOptions& options)
 {
-    TRunFolder folder;
-    const TExeSet copies{folder.Copy(options.Exes.Program, L"program"), folder.Copy(options.Exes.Bare, L"bare"),
-                         folder.Copy(options.Exes.Raw, L"raw")};
-
-    TRunPlan plan;
-    plan.Idle = std::chrono::seconds(options.IdleSeconds);
+    const TContender program{"program", {"bench-program", options.Program}, ProgramWindowClass};
+    const TContender bare{"bare", {"bench-bare", options.Bare}, BareWindowClass};
+    const TContender raw{"raw", {"bench-raw", options.Raw}, RawWindowClass};
+    TFootprint footprint;
+    footprint.IdleSeconds = options.IdleSeconds;
+    const std::vector<TEntrant> entrants{{program, footprint.Program}, {bare, footprint.Bare}, {raw, footprint.Raw}};
 
     // One start of each that is not counted: the first start of an exe
     // reads it and Wine's DLLs from disk, every later one from the cache.
     std::fprintf(stderr, "warming up\n");
-    for (const fs::path& exe : {copies.Program, copies.Bare, copies.Raw})
-        MeasureOneRun(exe, plan);
+    for (const TEntrant& entrant : entrants)
+        MeasureStartup(entrant.Contender);
 
-    TRunSeries starts;
-    TakeTurns(options.StartupRuns, "start-up",
-              {{"program", copies.Program, &starts.Program},
-               {"bare", copies.Bare, &starts.Bare},
-               {"raw", copies.Raw, &starts.Raw}},
-              [](const TContender& contender) { return MeasureStartup(contender.Exe); });
-    TRunSeries idle;
-    TakeTurns(options.Runs, "idle",
-              {{"program", copies.Program, &idle.Program},
-               {"bare", copies.Bare, &idle.Bare},
-               {"raw", copies.Raw, &idle.Raw}},
-              [&](const TContender& contender) {
-                  TRunPlan own = plan;
-                  own.ProbeRepaints = contender.Exe == copies.Program;
-                  return MeasureOneRun(contender.Exe, own);
-              });
+    TakeTurns(options.StartupRuns, "start-up (ms)", entrants, [](const TEntrant& entrant) {
+        entrant.Series.StartupMs.push_back(MeasureStartup(entrant.Contender));
+        return entrant.Series.StartupMs.back();
+    });
+    TakeTurns(options.Runs, "idle, working set (KiB)", entrants, [&](const TEntrant& entrant) {
+        MeasureIdle(entrant.Contender, std::chrono::seconds(options.IdleSeconds), &entrant.Contender == &program,
+                    entrant.Series);
+        return entrant.Series.WorkingSetKiB.back();
+    });
+    if (!options.ProgramI686.empty())
+        footprint.I686ProgramKiB = static_cast<double>(fs::file_size(options.ProgramI686)) / 1024.0;
 
-    TFootprintReport report;
-    report.AddStartupRows(starts);
-    report.AddIdleRows(idle, options.IdleSeconds);
-    report.AddExeRows(ReadExeFacts(options.Exes.Program).Is64Bit ? "x86-64" : "i686", options.Exes, std::nullopt);
-    if (!options.Exes32.Program.empty() && !options.Exes32.Bare.empty() && !options.Exes32.Raw.empty())
-        report.AddExeRows("i686", options.Exes32, Targets.I686ExeSizeKiB);
-
-    std::printf("%d start-up turns and %d idle turns of the three, each turn one start of each; medians with\n"
-                "(min-max); program/bare and program/raw: the median ratio over turns.\n\n%s",
-                options.StartupRuns, options.Runs, report.Table().c_str());
-    std::printf("\ntargets: %s\n", report.AllHeld() ? "all held" : "one or more MISSED");
-    return report.AllHeld() ? 0 : 2;
+    const TReport report = FootprintReport(footprint);
+    std::printf("%d start-up turns and %d idle turns of the three, each turn one start of each. Each figure:\n"
+                "the median over the turns with its 95%% interval (distribution-free, from the order of the\n"
+                "values); program/bare and program/raw: of the ratios within each turn.\n\n%s",
+                options.StartupRuns, options.Runs, report.Table.c_str());
+    PrintVerdict(report);
+    return ExitCode(report);
 }
 
 int RunSoakMode(const TOptions& options)
 {
-    TRunFolder folder;
-    const TSoakResult result = RunSoak(folder.Copy(options.Exes.Program, L"soak"), options.SoakPlan);
-    const TSoakReport report(result);
-    std::printf("soak: one start of the program; ticks posted as WM_TIMER with the countdown's timer id (%d)\n"
-                "at the application window, conversions and impossible dates typed into the field with Enter,\n"
-                "each error box dismissed before the next; counted after a warm-up of each action.\n"
-                "%d conversion results were overwritten by a countdown tick before they were read, and made again.\n\n%s",
-                result.TimerId, result.ConversionsRepeated, report.Table().c_str());
-    std::printf("\nsoak: %s\n", report.AllHeld() ? "no growth beyond the allowance" : "GROWTH beyond the allowance");
-    return report.AllHeld() ? 0 : 2;
+    const TReport report = SoakReport(RunSoak(options.Program, options.SoakPlan));
+    std::printf("soak: one start of the program; ticks posted as WM_TIMER with the countdown's timer id at the\n"
+                "application window, conversions and impossible dates typed into the field with Enter, each\n"
+                "error box dismissed before the next; counted after a warm-up of each action.\n\n%s",
+                report.Table.c_str());
+    PrintVerdict(report);
+    return ExitCode(report);
 }
 
 } // namespace
@@ -230,6 +201,6 @@ int wmain(int argc, wchar_t** argv)
         return options.Soak ? RunSoakMode(options) : RunFootprint(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "VtBench: %s\n", error.what());
-        return 1;
+        return ExitError;
     }
 }

@@ -1,43 +1,39 @@
 #include "HostProcess.h"
 
-#include <windows.h>
-
+#include <cstdint>
 #include <cwctype>
-#include <sstream>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
 
-#include "base/Handles.h"
+namespace fs = std::filesystem;
 
 namespace {
 
-const std::wstring ProcFolder = L"Z:\\proc\\";
+const fs::path ProcFolder = L"Z:\\proc";
 
-// /proc files report a size of 0: read until the end instead.
-std::string ReadWholeFile(const std::wstring& path)
+// One wake-up of a Wine thread takes several round trips to wineserver,
+// each a timeslice of its own, within a millisecond: sampling every few
+// milliseconds folds them into the one wake-up they belong to.
+constexpr std::chrono::milliseconds SampleStep{4};
+
+// Read to the end: /proc files report a size of 0.
+std::string ReadWholeFile(const fs::path& path)
 {
-    TFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_EXISTING, 0, nullptr));
-    std::string text;
-    if (!file)
-        return text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
-        text.append(buffer, read);
-    return text;
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-template <typename Visit>
-void ForEachNumberedFolder(const std::wstring& folder, Visit visit)
+std::vector<fs::path> NumberedFolders(const fs::path& folder)
 {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && std::iswdigit(found.cFileName[0]))
-            visit(std::wstring(found.cFileName));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (std::iswdigit(entry->path().filename().wstring().front()))
+            found.push_back(entry->path());
+    return found;
 }
 
 std::wstring LowerCase(std::wstring text)
@@ -47,54 +43,54 @@ std::wstring LowerCase(std::wstring text)
     return text;
 }
 
-} // namespace
-
-THostProcess::THostProcess(unsigned long id) : FId(id)
+// Wine puts the Windows command line into the host's, so the exe's full
+// path (in a folder of this run's own) names exactly one process. A kernel
+// without scheduler statistics gives no figure rather than a zero.
+std::vector<fs::path> HostThreads(const std::wstring& exePath)
 {
-    const std::wstring taskFolder = ProcFolder + std::to_wstring(id) + L"\\task\\";
-    ForEachNumberedFolder(taskFolder,
-                          [&](const std::wstring& task) { FTaskStatFiles.push_back(taskFolder + task + L"\\schedstat"); });
-}
-
-std::optional<THostProcess> THostProcess::Find(const std::wstring& exePath)
-{
-    if (GetFileAttributesW((ProcFolder + L"self\\schedstat").c_str()) == INVALID_FILE_ATTRIBUTES)
-        return std::nullopt;
-    // Wine puts the Windows command line into the host's, so the exe's
-    // full path (in a folder of this run's own) names exactly one process.
     const std::wstring wanted = LowerCase(exePath);
-    std::optional<unsigned long> match;
-    ForEachNumberedFolder(ProcFolder, [&](const std::wstring& process) {
-        const std::string raw = ReadWholeFile(ProcFolder + process + L"\\cmdline");
+    for (const fs::path& process : NumberedFolders(ProcFolder)) {
+        const std::string raw = ReadWholeFile(process / "cmdline");
         const std::wstring commandLine(raw.begin(), raw.end());   // paths of ours are ASCII
-        if (LowerCase(commandLine).find(wanted) != std::wstring::npos)
-            match = std::stoul(process);
-    });
-    if (!match)
-        return std::nullopt;
-    return THostProcess(*match);
+        if (LowerCase(commandLine).find(wanted) != std::wstring::npos && !ReadWholeFile(process / "schedstat").empty())
+            return NumberedFolders(process / "task");
+    }
+    return {};
 }
 
-TSchedulerCounters THostProcess::Counters() const
+// Summed over the threads: "<ns on cpu> <ns waiting to run> <timeslices>".
+std::uint64_t Timeslices(const std::vector<fs::path>& threads)
 {
-    TSchedulerCounters total;
-    for (const std::wstring& file : FTaskStatFiles) {
-        // "<ns on cpu> <ns waiting to run> <timeslices>"
-        std::istringstream fields(ReadWholeFile(file));
+    std::uint64_t total = 0;
+    for (const fs::path& thread : threads) {
+        std::ifstream fields(thread / "schedstat");
         std::uint64_t runTime = 0, waitTime = 0, timeslices = 0;
-        if (fields >> runTime >> waitTime >> timeslices) {
-            total.RunTimeNs += runTime;
-            total.Timeslices += timeslices;
-        }
+        if (fields >> runTime >> waitTime >> timeslices)
+            total += timeslices;
     }
     return total;
 }
 
-void TWakeupCounter::Sample(std::uint64_t timeslices)
+} // namespace
+
+std::optional<double> WakeUpsPerSecond(const std::wstring& exePath, std::chrono::milliseconds span)
 {
-    const bool busy = FLast && timeslices > *FLast;
-    if (busy && !FWasBusy)
-        ++FWakeUps;
-    FWasBusy = busy;
-    FLast = timeslices;
+    const std::vector<fs::path> threads = HostThreads(exePath);
+    if (threads.empty()) {
+        std::this_thread::sleep_for(span);
+        return std::nullopt;
+    }
+    // A sample that finds new timeslices after one that found none starts a wake-up.
+    int wakeUps = 0;
+    bool wasBusy = false;
+    std::uint64_t last = Timeslices(threads);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < span) {
+        std::this_thread::sleep_for(SampleStep);
+        const std::uint64_t now = Timeslices(threads);
+        wakeUps += now > last && !wasBusy ? 1 : 0;
+        wasBusy = now > last;
+        last = now;
+    }
+    return wakeUps / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

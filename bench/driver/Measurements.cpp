@@ -1,104 +1,88 @@
 #include "Measurements.h"
 
-#include <windows.h>
+#include <psapi.h>
 
+#include <stdexcept>
 #include <thread>
 
-#include "BenchProcess.h"
+#include "AppProcess.h"
+#include "AppWindows.h"
 #include "HostProcess.h"
+#include "RepaintProbe.h"
+#include "base/Handles.h"
 
 namespace {
 
-constexpr std::chrono::milliseconds StartLimit{60000};
-constexpr std::chrono::milliseconds CloseLimit{10000};
-constexpr std::chrono::milliseconds SampleStep{4};
+// The harness's usual step would add up to 25 ms to a start of 100 to
+// 800 ms; at the finest step the wait adds next to nothing.
+constexpr std::chrono::milliseconds ShownPollStep{1};
+constexpr std::chrono::milliseconds Settle{2000};        // from the window shown to "idle"
+constexpr std::chrono::milliseconds RepaintWait{2500};   // over two ticks
 
-// A caret that is shown blinks on a timer of its own: the system wakes the
-// thread twice a blink period to draw and erase it, even where another
-// window covers it. (Wine reports the blink flag for a hidden caret too,
-// so this names where a caret is, not that it blinks.)
-std::string CaretIn(HWND window)
+HWND WaitUntilShown(const vt::e2e::TAppProcess& process, const TContender& contender)
 {
-    GUITHREADINFO gui{};
-    gui.cbSize = sizeof gui;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui) || !gui.hwndCaret)
-        return {};
-    wchar_t className[64] = L"";
-    GetClassNameW(gui.hwndCaret, className, 64);
-    std::string narrow;
-    for (const wchar_t* c = className; *c; ++c)
-        narrow += *c < 128 ? static_cast<char>(*c) : '?';
-    return narrow;
+    const HWND window = vt::e2e::WaitForWindow(process.Id(), contender.WindowClass, StartLimit, ShownPollStep);
+    if (!window)
+        throw std::runtime_error(contender.Name + ": no window appeared");
+    return window;
 }
 
-void UseDefaultSettings(const std::filesystem::path& exe)
+// Closed as a user closes it.
+void Close(vt::e2e::TAppProcess& process, HWND window)
 {
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(exe).replace_extension(".ini"), ignored);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    process.WaitForExit(CloseLimit);
 }
 
-// Wall-clock start-up on a shared machine waits for whoever else runs; the
-// CPU that the start took does not, so it is taken alongside.
-std::optional<THostProcess> TimeStartup(TBenchProcess& process, const std::filesystem::path& exe,
-                                        TRunFigures& figures)
+void Count(const TRepaintFinding& finding, TRepaintCount& count)
 {
-    figures.StartupMs = process.WaitUntilShown(StartLimit);
-    std::optional<THostProcess> host = THostProcess::Find(exe.wstring());
-    if (host)
-        figures.HostStartupCpuMs = static_cast<double>(host->Counters().RunTimeNs) / 1e6;
-    return host;
+    count.Probed += finding.Measurable ? 1 : 0;
+    count.Repainted += finding.Measurable && !finding.KeptWhileIdle ? 1 : 0;
 }
 
 } // namespace
 
-TRunFigures MeasureStartup(const std::filesystem::path& exe)
+void UseDefaultSettings(const vt::e2e::TTestFolder& folder)
 {
-    UseDefaultSettings(exe);
-    TRunFigures figures;
-    TBenchProcess process(exe);
-    TimeStartup(process, exe, figures);
-    process.Close(CloseLimit);
-    return figures;
+    std::error_code ignored;
+    std::filesystem::remove(folder.SettingsFile(), ignored);
 }
 
-TRunFigures MeasureOneRun(const std::filesystem::path& exe, const TRunPlan& plan)
+TMemory MemoryOf(DWORD processId)
 {
-    UseDefaultSettings(exe);
-    TRunFigures figures;
-    TBenchProcess process(exe);
-    const std::optional<THostProcess> host = TimeStartup(process, exe, figures);
+    const TKernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!process || !GetProcessMemoryInfo(process.Get(), &counters, sizeof counters))
+        throw std::runtime_error("cannot read the memory of process " + std::to_string(processId));
+    // PagefileUsage is the commit charge, the same figure as PrivateUsage on
+    // Windows; Wine fills only the former.
+    return {static_cast<double>(counters.WorkingSetSize) / 1024.0, static_cast<double>(counters.PagefileUsage) / 1024.0};
+}
 
-    std::this_thread::sleep_for(plan.Settle);
-    const TMemoryFigures memory = process.Memory();
-    figures.WorkingSetKiB = memory.WorkingSetKiB;
-    figures.PrivateKiB = memory.PrivateKiB;
-
-    TWakeupCounter wakeUps;
-    std::optional<TSchedulerCounters> hostBefore;
-    if (host)
-        hostBefore = host->Counters();
-    const std::optional<double> cpuBefore = process.CpuMilliseconds();
+double MeasureStartup(const TContender& contender)
+{
+    UseDefaultSettings(contender.Folder);
     const auto start = std::chrono::steady_clock::now();
-    const auto end = start + plan.Idle;
-    while (std::chrono::steady_clock::now() < end) {
-        if (host)
-            wakeUps.Sample(host->Counters().Timeslices);
-        std::this_thread::sleep_for(SampleStep);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::optional<double> cpuAfter = process.CpuMilliseconds();
-    if (cpuBefore && cpuAfter)
-        figures.IdleCpuMs = *cpuAfter - *cpuBefore;
-    if (host) {
-        figures.HostIdleCpuMs = static_cast<double>(host->Counters().RunTimeNs - hostBefore->RunTimeNs) / 1e6;
-        figures.WakeUpsPerSecond = wakeUps.WakeUps() / seconds;
-    }
+    vt::e2e::TAppProcess process(contender.Folder.Program());
+    const HWND window = WaitUntilShown(process, contender);
+    const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Close(process, window);
+    return milliseconds;
+}
 
-    figures.CaretIn = CaretIn(process.Window());
-    if (plan.ProbeRepaints) {
-        figures.LabelRepaint = ProbeRepaint(process.Window(), TSpot::CentreControl, plan.RepaintWait);
-        figures.CaptionRepaint = ProbeRepaint(process.Window(), TSpot::Caption, plan.RepaintWait);
+void MeasureIdle(const TContender& contender, std::chrono::milliseconds idle, bool probeRepaints, TSeries& series)
+{
+    UseDefaultSettings(contender.Folder);
+    vt::e2e::TAppProcess process(contender.Folder.Program());
+    const HWND window = WaitUntilShown(process, contender);
+    std::this_thread::sleep_for(Settle);
+
+    series.WorkingSetKiB.push_back(MemoryOf(process.Id()).WorkingSetKiB);
+    if (const std::optional<double> wakeUps = WakeUpsPerSecond(contender.Folder.Program().wstring(), idle))
+        series.WakeUpsPerSecond.push_back(*wakeUps);
+    if (probeRepaints) {
+        Count(ProbeRepaint(window, TSpot::CentreControl, RepaintWait), series.LabelRepaints);
+        Count(ProbeRepaint(window, TSpot::Caption, RepaintWait), series.CaptionRepaints);
     }
-    process.Close(CloseLimit);
-    return figures;
+    Close(process, window);
 }

@@ -1,39 +1,59 @@
-// The figures of one start of one program, and the runs that collect them.
+// One start of one exe under measurement, watched from outside the way a
+// user's system sees it, through the end-to-end tests' harness. The limits
+// on waiting and the fresh settings are the soak's too.
 #pragma once
 
+#include <windows.h>
+
 #include <chrono>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "RepaintProbe.h"
+#include "TestFolder.h"
 
-struct TRunFigures
+inline constexpr std::chrono::milliseconds StartLimit{60000};
+inline constexpr std::chrono::milliseconds CloseLimit{10000};
+
+// Each start a first start: the settings file that the last close wrote
+// beside the copy goes.
+void UseDefaultSettings(const vt::e2e::TTestFolder& folder);
+
+struct TMemory
 {
-    double StartupMs = 0;
-    std::optional<double> HostStartupCpuMs; // CPU used by the time the window showed
     double WorkingSetKiB = 0;
     double PrivateKiB = 0;
-    std::optional<double> IdleCpuMs;        // GetProcessTimes over the idle span
-    std::optional<double> HostIdleCpuMs;    // the host scheduler's, finer
-    std::optional<double> WakeUpsPerSecond; // only where the host is visible
-    std::optional<TRepaintFinding> LabelRepaint;
-    std::optional<TRepaintFinding> CaptionRepaint;
-    std::string CaretIn;                    // the class of the caret's window, or empty
 };
+TMemory MemoryOf(DWORD processId);
 
-struct TRunPlan
+// One of the three exes: a copy in a folder of its own (the harness names
+// every copy VelmoTarvin.exe; the folder tells them apart), and the class
+// of the window that shows it started.
+struct TContender
 {
-    std::chrono::milliseconds Settle{2000};
-    std::chrono::milliseconds Idle{10000};
-    std::chrono::milliseconds RepaintWait{2500};
-    bool ProbeRepaints = false;
+    std::string Name;
+    vt::e2e::TTestFolder Folder;
+    std::wstring WindowClass;
 };
 
-// Starts the exe once, measures, and closes it again.
-TRunFigures MeasureOneRun(const std::filesystem::path& exe, const TRunPlan& plan);
+struct TRepaintCount
+{
+    int Probed = 0;      // runs in which the probe could tell
+    int Repainted = 0;
+};
 
-// Starts the exe, times it until its window shows, and closes it at once:
-// the cheap run that start-up figures are taken from, many times over.
-TRunFigures MeasureStartup(const std::filesystem::path& exe);
+// What the runs of one exe gave, in turn order: the i-th figures of the
+// three exes were taken one right after the other.
+struct TSeries
+{
+    std::vector<double> StartupMs;
+    std::vector<double> WorkingSetKiB;
+    std::vector<double> WakeUpsPerSecond;   // empty where the host is not visible
+    TRepaintCount LabelRepaints, CaptionRepaints;
+};
+
+// Started, timed until its window shows, closed at once: the milliseconds.
+double MeasureStartup(const TContender& contender);
+// Started and left alone for the idle span: what it holds once idle and
+// how often it wakes up; with probeRepaints, whether a same-text tick
+// repaints the label or the caption.
+void MeasureIdle(const TContender& contender, std::chrono::milliseconds idle, bool probeRepaints, TSeries& series);

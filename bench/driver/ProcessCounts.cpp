@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "Measurements.h"
+#include "base/Handles.h"
+
 namespace {
 
 constexpr std::chrono::milliseconds Settle{500};   // what the last action freed is given back first
@@ -17,23 +20,17 @@ std::optional<double> ListedHandles(DWORD processId)
 {
     constexpr NTSTATUS LengthMismatch = static_cast<NTSTATUS>(0xC0000004);
     std::vector<unsigned char> buffer(1 << 20);
-    for (;;) {
-        ULONG needed = 0;
-        const NTSTATUS status = NtQuerySystemInformation(SystemHandleInformation, buffer.data(),
-                                                         static_cast<ULONG>(buffer.size()), &needed);
-        if (status == LengthMismatch) {
-            buffer.resize(std::max<size_t>(buffer.size() * 2, needed));
-            continue;
-        }
-        if (status < 0)
-            return std::nullopt;
-        break;
-    }
+    NTSTATUS status;
+    ULONG needed = 0;
+    while ((status = NtQuerySystemInformation(SystemHandleInformation, buffer.data(),
+                                              static_cast<ULONG>(buffer.size()), &needed)) == LengthMismatch)
+        buffer.resize(std::max<size_t>(buffer.size() * 2, needed));
+    if (status < 0)
+        return std::nullopt;
     const auto& list = *reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
     double count = 0;
     for (ULONG i = 0; i < list.Count; ++i)
-        if (list.Handle[i].OwnerPid == processId)
-            ++count;
+        count += list.Handle[i].OwnerPid == processId ? 1 : 0;
     return count > 0 ? std::optional<double>(count) : std::nullopt;
 }
 
@@ -61,31 +58,27 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM data)
     return TRUE;
 }
 
-double WindowsOf(DWORD processId)
-{
-    TWindowCount count{processId, 0};
-    EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count.Count;
-}
-
 } // namespace
 
-TSoakCounts CountsOf(const TBenchProcess& process)
+TSoakCounts CountsOf(DWORD processId)
 {
     std::this_thread::sleep_for(Settle);
+    const TKernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId));
     TSoakCounts counts;
     // A process with windows holds GDI and USER objects: zero means that the
     // system does not count them (Wine answers every call with zero).
-    if (const DWORD gdi = GetGuiResources(process.Handle(), GR_GDIOBJECTS))
+    if (const DWORD gdi = GetGuiResources(process.Get(), GR_GDIOBJECTS))
         counts.GdiObjects = gdi;
-    if (const DWORD user = GetGuiResources(process.Handle(), GR_USEROBJECTS))
+    if (const DWORD user = GetGuiResources(process.Get(), GR_USEROBJECTS))
         counts.UserObjects = user;
     DWORD handles = 0;
-    if (GetProcessHandleCount(process.Handle(), &handles) && handles > 0)
+    if (GetProcessHandleCount(process.Get(), &handles) && handles > 0)
         counts.KernelHandles = handles;
-    counts.ListedHandles = ListedHandles(process.Id());
-    counts.Windows = WindowsOf(process.Id());
-    counts.PrivateKiB = process.Memory().PrivateKiB;
+    else
+        counts.KernelHandles = ListedHandles(processId);
+    TWindowCount windows{processId, 0};
+    EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&windows));
+    counts.Windows = windows.Count;
+    counts.PrivateKiB = MemoryOf(processId).PrivateKiB;
     return counts;
 }
-

@@ -6,19 +6,17 @@
 
 #include <optional>
 
-#include "BenchProcess.h"
-
 // Nothing where the system does not answer: Wine 8 counts neither GDI nor
-// USER objects, nor the handles of one process; it does list the handles of all.
+// USER objects, nor the handles of one process; it does list the handles
+// of all.
 struct TSoakCounts
 {
     std::optional<double> GdiObjects;      // GetGuiResources
     std::optional<double> UserObjects;     // GetGuiResources
-    std::optional<double> KernelHandles;   // GetProcessHandleCount
-    std::optional<double> ListedHandles;   // the process's entries in the system's handle list
+    std::optional<double> KernelHandles;   // GetProcessHandleCount, else the system's handle list
     std::optional<double> Windows;         // its top-level windows and their children
     std::optional<double> PrivateKiB;
 };
 
 // Waits a moment for the process to settle, then counts.
-TSoakCounts CountsOf(const TBenchProcess& process);
+TSoakCounts CountsOf(DWORD processId);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "PeImports.h"
-#include "Statistics.h"
 #include "Targets.h"
 
 namespace {
+
+using TCells = std::vector<std::string>;
 
 std::string Number(double value, int decimals)
 {
@@ -16,310 +16,192 @@ std::string Number(double value, int decimals)
     return text;
 }
 
-std::string SpreadText(const TSpread& spread, int decimals)
+std::string EstimateText(const TEstimate& estimate, int decimals)
 {
-    return Number(spread.Median, decimals) + " (" + Number(spread.Min, decimals) + "-" + Number(spread.Max, decimals) +
-           ")";
+    const std::string median = Number(estimate.Median, decimals);
+    if (!estimate.Low)
+        return median + " [too few runs]";
+    return median + " [" + Number(*estimate.Low, decimals) + ", " + Number(*estimate.High, decimals) + "]";
 }
 
-std::string RatioText(std::optional<double> ratio)
+std::string EstimateText(const std::vector<double>& values, int decimals)
 {
-    return ratio ? Number(*ratio, 2) : "-";
+    return values.empty() ? "-" : EstimateText(EstimateMedian(values), decimals);
 }
 
-std::string Verdict(bool held)
+// The last two columns are the target and its verdict.
+class TTable
 {
-    return held ? "held" : "MISSED";
-}
+public:
+    explicit TTable(TCells header) : FHeader(std::move(header)) {}
 
-std::string Joined(const std::vector<std::string>& parts, const std::string& separator)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : separator) + part;
-    return text;
-}
-
-// One figure of every run, in run order; empty where a run could not take it.
-template <typename Field>
-std::vector<std::optional<double>> ByRun(const std::vector<TRunFigures>& runs, Field field)
-{
-    std::vector<std::optional<double>> values;
-    for (const TRunFigures& run : runs)
-        values.push_back(field(run));
-    return values;
-}
-
-std::vector<double> Present(const std::vector<std::optional<double>>& byRun)
-{
-    std::vector<double> values;
-    for (const std::optional<double>& value : byRun)
-        if (value)
-            values.push_back(*value);
-    return values;
-}
-
-std::string SpreadOrDash(const std::vector<double>& values, int decimals)
-{
-    return values.empty() ? "-" : SpreadText(SpreadOf(values), decimals);
-}
-
-bool OnlySystemDlls(const TExeFacts& facts)
-{
-    return std::all_of(facts.Imports.begin(), facts.Imports.end(), IsSystemDll);
-}
-
-std::string RepaintText(const std::vector<TRunFigures>& runs, std::optional<TRepaintFinding> TRunFigures::*finding,
-                        bool& held, bool& measurable)
-{
-    int kept = 0, probed = 0;
-    for (const TRunFigures& run : runs) {
-        const auto& found = run.*finding;
-        if (!found || !found->Measurable)
-            continue;
-        ++probed;
-        kept += found->KeptWhileIdle ? 1 : 0;
+    void Add(TCells cells)
+    {
+        cells.resize(FHeader.size());
+        FRows.push_back(std::move(cells));
     }
-    measurable = probed > 0;
-    held = measurable && kept == probed;
-    if (!measurable)
-        return "not measurable here";
-    return "kept in " + std::to_string(kept) + " of " + std::to_string(probed) + " runs";
-}
+    void AddJudged(TCells cells, const std::string& target, TVerdict verdict)
+    {
+        AddTargetRow(std::move(cells), target, VerdictText(verdict));
+        FReport.Overall = std::max(FReport.Overall, verdict);
+    }
+    void AddUnmeasurable(TCells cells, const std::string& target)
+    {
+        AddTargetRow(std::move(cells), target, "not measurable here");
+        ++FReport.Unmeasurable;
+    }
 
-std::string CaretText(const std::vector<TRunFigures>& runs)
+    TReport Finish()
+    {
+        std::vector<size_t> widths(FHeader.size(), 3);
+        const auto widen = [&](const TCells& cells) {
+            for (size_t i = 0; i < widths.size(); ++i)
+                widths[i] = std::max(widths[i], cells[i].size());
+        };
+        widen(FHeader);
+        std::for_each(FRows.begin(), FRows.end(), widen);
+        const auto line = [&](const TCells& cells) {
+            std::string text = "|";
+            for (size_t i = 0; i < widths.size(); ++i)
+                text += " " + cells[i] + std::string(widths[i] - cells[i].size(), ' ') + " |";
+            return text + "\n";
+        };
+        TCells rule;
+        for (size_t width : widths)
+            rule.push_back(std::string(width, '-'));
+        FReport.Table = line(FHeader) + line(rule);
+        for (const TCells& row : FRows)
+            FReport.Table += line(row);
+        return FReport;
+    }
+
+private:
+    void AddTargetRow(TCells cells, const std::string& target, const std::string& verdict)
+    {
+        cells.resize(FHeader.size() - 2);
+        cells.insert(cells.end(), {target, verdict});
+        FRows.push_back(std::move(cells));
+    }
+
+    TCells FHeader;
+    std::vector<TCells> FRows;
+    TReport FReport;
+};
+
+// A way of setting the program's figure against a yardstick's in the same
+// turn, and the limit that the combined figure is held to.
+struct TComparison
 {
-    int found = 0;
-    std::string where;
-    for (const TRunFigures& run : runs)
-        if (!run.CaretIn.empty()) {
-            ++found;
-            where = run.CaretIn;
+    std::string Compared;
+    std::vector<double> Values;
+    double Limit;
+    std::string Target;
+    int Decimals;
+};
+
+void AddFigure(TTable& table, const std::string& figure, const TFootprint& footprint,
+               const std::vector<double> TSeries::*values, int decimals, const std::vector<TComparison>& comparisons)
+{
+    table.Add({figure, EstimateText(footprint.Program.*values, decimals), EstimateText(footprint.Bare.*values, decimals),
+               EstimateText(footprint.Raw.*values, decimals)});
+    for (const TComparison& comparison : comparisons) {
+        if (comparison.Values.empty()) {
+            table.AddUnmeasurable({"", "", "", "", comparison.Compared}, comparison.Target);
+            continue;
         }
-    if (found == 0)
-        return "none";
-    return "in " + where + ", " + std::to_string(found) + " of " + std::to_string(runs.size()) + " runs";
+        const TEstimate estimate = EstimateMedian(comparison.Values);
+        table.AddJudged({"", "", "", "", comparison.Compared, EstimateText(estimate, comparison.Decimals)},
+                        comparison.Target, AtMost(estimate, comparison.Limit));
+    }
 }
 
-constexpr size_t FootprintColumns = 8;
+std::vector<TComparison> RatioLimits(const TFootprint& footprint, const std::vector<double> TSeries::*values,
+                                     double overBare, double overRaw)
+{
+    constexpr int ratioDecimals = 3;   // the tightest target is 1.03
+    return {{"program/bare", PairRatios(footprint.Program.*values, footprint.Bare.*values), overBare,
+             "<= " + Number(overBare, 2), ratioDecimals},
+            {"program/raw", PairRatios(footprint.Program.*values, footprint.Raw.*values), overRaw,
+             "<= " + Number(overRaw, 2), ratioDecimals}};
+}
+
+// An exact figure (a size, a count) is judged as it is.
+TVerdict Exactly(bool within)
+{
+    return within ? TVerdict::Held : TVerdict::Missed;
+}
+
+// Counted, not estimated: in how many runs a same-text tick repainted.
+void AddRepaintRow(TTable& table, const std::string& figure, const TRepaintCount& count)
+{
+    const std::string target = "repainted in <= " + std::to_string(Targets.SameTextTickRepaints) + " runs";
+    if (count.Probed == 0)
+        table.AddUnmeasurable({figure}, target);
+    else
+        table.AddJudged({figure, "repainted in " + std::to_string(count.Repainted) + " of " +
+                                     std::to_string(count.Probed) + " runs"},
+                        target, Exactly(count.Repainted <= Targets.SameTextTickRepaints));
+}
 
 } // namespace
 
-std::string FormatTable(const TCells& header, const std::vector<TCells>& rows)
+TReport FootprintReport(const TFootprint& footprint)
 {
-    std::vector<size_t> widths(header.size(), 3);
-    const auto widen = [&](const TCells& cells) {
-        for (size_t i = 0; i < widths.size() && i < cells.size(); ++i)
-            widths[i] = std::max(widths[i], cells[i].size());
-    };
-    widen(header);
-    for (const TCells& row : rows)
-        widen(row);
-    const auto line = [&](const TCells& cells) {
-        std::string text = "|";
-        for (size_t i = 0; i < widths.size(); ++i) {
-            const std::string cell = i < cells.size() ? cells[i] : "";
-            text += " " + cell + std::string(widths[i] - cell.size(), ' ') + " |";
-        }
-        return text + "\n";
-    };
-    TCells rule;
-    for (size_t width : widths)
-        rule.push_back(std::string(width, '-'));
+    TTable table({"figure", "program", "bare", "raw", "compared", "median [95% interval]", "target", "verdict"});
+    AddFigure(table, "start-up to window shown (ms)", footprint, &TSeries::StartupMs, 0,
+              RatioLimits(footprint, &TSeries::StartupMs, Targets.StartupOverBare, Targets.StartupOverRaw));
+    AddFigure(table, "working set once idle (KiB)", footprint, &TSeries::WorkingSetKiB, 0,
+              RatioLimits(footprint, &TSeries::WorkingSetKiB, Targets.WorkingSetOverBare, Targets.WorkingSetOverRaw));
 
-    std::string table = line(header) + line(rule);
-    for (const TCells& row : rows)
-        table += line(row);
-    return table;
-}
+    // One tick more or less can fall into the idle span at its ends. Only
+    // whole series pair up turn by turn.
+    const double allowed = Targets.WakeUpsAboveBare + 1.0 / footprint.IdleSeconds;
+    const auto wakeUps = &TSeries::WakeUpsPerSecond;
+    const size_t runs = footprint.Program.WorkingSetKiB.size();
+    const bool whole = (footprint.Program.*wakeUps).size() == runs && (footprint.Bare.*wakeUps).size() == runs;
+    AddFigure(table, "wake-ups per second over " + std::to_string(footprint.IdleSeconds) + " s idle", footprint,
+              wakeUps, 2,
+              {{"program-bare", whole ? PairDifferences(footprint.Program.*wakeUps, footprint.Bare.*wakeUps)
+                                      : std::vector<double>{},
+                allowed, "<= " + Number(allowed, 2) + " (the countdown's tick)", 2}});
 
-void TFootprintReport::AddRow(TCells cells)
-{
-    cells.resize(FootprintColumns);
-    FRows.push_back(std::move(cells));
-}
-
-void TFootprintReport::AddHeldRow(TCells cells, std::string target, bool held)
-{
-    cells.resize(FootprintColumns);
-    cells[6] = std::move(target);
-    cells[7] = Verdict(held);
-    FAllHeld = FAllHeld && held;
-    FRows.push_back(std::move(cells));
-}
-
-// A figure measured in the runs of all three, with the median ratio of
-// neighbouring runs held to each limit that is given.
-template <typename Field>
-void TFootprintReport::AddSpreadRow(const std::string& figure, const TRunSeries& runs, Field field, int decimals,
-                                    TRatioLimits limits, const std::string& unavailable)
-{
-    const auto program = ByRun(runs.Program, field);
-    const auto bare = ByRun(runs.Bare, field);
-    const auto raw = ByRun(runs.Raw, field);
-    if (Present(program).empty() || Present(bare).empty()) {
-        AddRow({figure, unavailable});
-        return;
-    }
-    const std::optional<double> overBare = MedianPairRatio(program, bare);
-    const std::optional<double> overRaw = MedianPairRatio(program, raw);
-    const TCells cells{figure,
-                       SpreadOrDash(Present(program), decimals),
-                       SpreadOrDash(Present(bare), decimals),
-                       SpreadOrDash(Present(raw), decimals),
-                       RatioText(overBare),
-                       RatioText(overRaw)};
-    std::vector<std::string> targets, verdicts;
-    bool held = true;
-    const auto check = [&](const char* against, std::optional<double> limit, std::optional<double> ratio) {
-        if (!limit)
-            return;
-        const bool within = ratio && *ratio <= *limit;
-        targets.push_back(std::string(against) + " <= " + Number(*limit, 2));
-        verdicts.push_back(Verdict(within));
-        held = held && within;
-    };
-    check("/bare", limits.OverBare, overBare);
-    check("/raw", limits.OverRaw, overRaw);
-    if (targets.empty()) {
-        AddRow(cells);
-        return;
-    }
-    TCells row = cells;
-    row.push_back(Joined(targets, ", "));
-    row.push_back(Joined(verdicts, ", "));
-    FAllHeld = FAllHeld && held;
-    FRows.push_back(std::move(row));
-}
-
-void TFootprintReport::AddStartupRows(const TRunSeries& starts)
-{
-    AddSpreadRow("start-up to window shown (ms)", starts,
-                 [](const TRunFigures& r) { return std::optional<double>(r.StartupMs); }, 0,
-                 {Targets.StartupOverBare, Targets.StartupOverRaw});
-    AddSpreadRow("CPU used by then, host scheduler (ms)", starts, [](const TRunFigures& r) { return r.HostStartupCpuMs; },
-                 0, {});
-}
-
-void TFootprintReport::AddIdleRows(const TRunSeries& runs, int idleSeconds)
-{
-    const std::string idle = "over " + std::to_string(idleSeconds) + " s idle";
-    AddSpreadRow("working set once idle (KiB)", runs,
-                 [](const TRunFigures& r) { return std::optional<double>(r.WorkingSetKiB); }, 0,
-                 {Targets.WorkingSetOverBare, Targets.WorkingSetOverRaw});
-    AddSpreadRow("private bytes once idle (KiB)", runs,
-                 [](const TRunFigures& r) { return std::optional<double>(r.PrivateKiB); }, 0, {});
-    AddSpreadRow("CPU " + idle + ", GetProcessTimes (ms)", runs, [](const TRunFigures& r) { return r.IdleCpuMs; }, 0,
-                 {}, "not reported: the system gave the driver's own times");
-    AddSpreadRow("CPU " + idle + ", host scheduler (ms)", runs, [](const TRunFigures& r) { return r.HostIdleCpuMs; }, 1,
-                 {});
-
-    // The countdown's timer accounts for one wake-up a second; whatever the
-    // bare window shows on top is the system's, not the program's.
-    const auto wakeUps = [](const std::vector<TRunFigures>& series) {
-        return Present(ByRun(series, [](const TRunFigures& r) { return r.WakeUpsPerSecond; }));
-    };
-    const std::vector<double> program = wakeUps(runs.Program), bare = wakeUps(runs.Bare), raw = wakeUps(runs.Raw);
-    const std::string wakeUpFigure = "wake-ups per second " + idle;
-    if (program.empty() || bare.empty()) {
-        AddRow({wakeUpFigure, "not measurable here"});
-    } else {
-        const double window = 1.0 / idleSeconds;   // one tick more or less at the span's ends
-        const bool held = SpreadOf(program).Median - SpreadOf(bare).Median <= Targets.WakeUpsAboveBare + window;
-        AddHeldRow({wakeUpFigure, SpreadOrDash(program, 2), SpreadOrDash(bare, 2), SpreadOrDash(raw, 2)},
-                   Number(Targets.WakeUpsAboveBare, 0) + " (the countdown) above bare", held);
-    }
-
-    AddRow({"caret present (GetGUIThreadInfo)", CaretText(runs.Program), CaretText(runs.Bare), CaretText(runs.Raw)});
-
-    for (const auto& [figure, finding] : {std::pair{"label marker over same-text ticks", &TRunFigures::LabelRepaint},
-                                          std::pair{"caption marker over same-text ticks", &TRunFigures::CaptionRepaint}}) {
-        bool held = false, measurable = false;
-        const std::string text = RepaintText(runs.Program, finding, held, measurable);
-        if (measurable)
-            AddHeldRow({figure, text}, "kept (no repaint)", held);
-        else
-            AddRow({figure, text, "", "", "", "", "kept (no repaint)"});
-    }
-}
-
-void TFootprintReport::AddExeRows(const std::string& build, const TExeSet& exes, std::optional<double> sizeLimitKiB)
-{
-    const TExeFacts program = ReadExeFacts(exes.Program);
-    const TExeFacts bare = ReadExeFacts(exes.Bare);
-    const TExeFacts raw = ReadExeFacts(exes.Raw);
-    const auto kiB = [](const TExeFacts& facts) { return static_cast<double>(facts.Size) / 1024.0; };
-    TCells size{build + " exe size (KiB)",
-                Number(kiB(program), 1),
-                Number(kiB(bare), 1),
-                Number(kiB(raw), 1),
-                RatioText(kiB(program) / kiB(bare)),
-                RatioText(kiB(program) / kiB(raw))};
-    if (sizeLimitKiB)
-        AddHeldRow(size, "<= " + Number(*sizeLimitKiB, 0) + " KiB", kiB(program) <= *sizeLimitKiB);
+    AddRepaintRow(table, "label over same-text ticks", footprint.Program.LabelRepaints);
+    AddRepaintRow(table, "caption over same-text ticks", footprint.Program.CaptionRepaints);
+    const std::string sizeTarget = "<= " + Number(Targets.I686ExeSizeKiB, 0);
+    if (footprint.I686ProgramKiB)
+        table.AddJudged({"i686 exe size (KiB)", Number(*footprint.I686ProgramKiB, 1)}, sizeTarget,
+                        Exactly(*footprint.I686ProgramKiB <= Targets.I686ExeSizeKiB));
     else
-        AddRow(size);
-    AddHeldRow({build + " DLLs imported", Joined(program.Imports, " "), Joined(bare.Imports, " "),
-                Joined(raw.Imports, " ")},
-               "system DLLs only", OnlySystemDlls(program));
+        table.AddUnmeasurable({"i686 exe size (KiB)", "no i686 exe given"}, sizeTarget);
+    return table.Finish();
 }
 
-std::string TFootprintReport::Table() const
-{
-    return FormatTable({"figure", "program", "bare", "raw", "program/bare", "program/raw", "target", "verdict"}, FRows);
-}
-
-TSoakReport::TSoakReport(const TSoakResult& result)
+TReport SoakReport(const std::vector<TSoakStage>& stages)
 {
     TCells header{"figure"};
-    for (const TSoakStage& stage : result.Stages)
+    for (const TSoakStage& stage : stages)
         header.push_back(stage.Name);
     header.insert(header.end(), {"growth", "allowed growth", "verdict"});
-    const size_t columns = header.size();
-    const size_t stages = result.Stages.size();
+    TTable table(header);
 
-    std::vector<TCells> rows;
-    const auto addCount = [&](const std::string& figure, std::optional<double> TSoakCounts::*count, double allowed,
-                              int decimals) {
-        TCells row{figure};
-        const std::optional<double>& first = result.Stages.front().Counts.*count;
-        const std::optional<double>& last = result.Stages.back().Counts.*count;
+    const auto addCount = [&](const std::string& figure, std::optional<double> TSoakCounts::*count, double allowed) {
+        const std::optional<double>& first = stages.front().Counts.*count;
+        const std::optional<double>& last = stages.back().Counts.*count;
         if (!first || !last) {
-            row.push_back("not answered by this system");
-            row.resize(columns);
-            rows.push_back(row);
+            table.AddUnmeasurable({figure, "not answered by this system"}, Number(allowed, 0));
             return;
         }
-        for (const TSoakStage& stage : result.Stages) {
-            const std::optional<double>& value = stage.Counts.*count;
-            row.push_back(value ? Number(*value, decimals) : "-");
-        }
-        const double growth = *last - *first;
-        const bool held = growth <= allowed;
-        row.insert(row.end(), {Number(growth, decimals), Number(allowed, decimals), Verdict(held)});
-        FAllHeld = FAllHeld && held;
-        rows.push_back(row);
+        TCells row{figure};
+        for (const TSoakStage& stage : stages)
+            row.push_back(stage.Counts.*count ? Number(*(stage.Counts.*count), 0) : "-");
+        row.push_back(Number(*last - *first, 0));
+        table.AddJudged(row, Number(allowed, 0), Exactly(*last - *first <= allowed));
     };
-    addCount("GDI objects (GetGuiResources)", &TSoakCounts::GdiObjects, Targets.SoakGdiObjects, 0);
-    addCount("USER objects (GetGuiResources)", &TSoakCounts::UserObjects, Targets.SoakUserObjects, 0);
-    addCount("kernel handles (GetProcessHandleCount)", &TSoakCounts::KernelHandles, Targets.SoakKernelHandles, 0);
-    addCount("kernel handles (system handle list)", &TSoakCounts::ListedHandles, Targets.SoakKernelHandles, 0);
-    addCount("windows (EnumWindows, EnumChildWindows)", &TSoakCounts::Windows, Targets.SoakWindows, 0);
-    addCount("private bytes (KiB)", &TSoakCounts::PrivateKiB, Targets.SoakPrivateKiB, 0);
-
-    TCells seconds{"seconds taken", ""};
-    for (size_t i = 1; i < stages; ++i)
-        seconds.push_back(Number(result.Stages[i].Seconds, 1));
-    seconds.resize(columns);
-    rows.push_back(seconds);
-
-    const bool exitedCleanly = result.ExitCode && *result.ExitCode == 0;
-    TCells exitRow{"exit code when closed"};
-    exitRow.resize(stages);
-    exitRow.push_back(result.ExitCode ? std::to_string(*result.ExitCode) : "still running");
-    exitRow.insert(exitRow.end(), {"", "must be 0", Verdict(exitedCleanly)});
-    FAllHeld = FAllHeld && exitedCleanly;
-    rows.push_back(exitRow);
-
-    FTable = FormatTable(header, rows);
+    addCount("GDI objects (GetGuiResources)", &TSoakCounts::GdiObjects, Targets.SoakGdiObjects);
+    addCount("USER objects (GetGuiResources)", &TSoakCounts::UserObjects, Targets.SoakUserObjects);
+    addCount("kernel handles (own count, else the system's list)", &TSoakCounts::KernelHandles,
+             Targets.SoakKernelHandles);
+    addCount("windows, top-level and child", &TSoakCounts::Windows, Targets.SoakWindows);
+    addCount("private bytes (KiB)", &TSoakCounts::PrivateKiB, Targets.SoakPrivateKiB);
+    return table.Finish();
 }

@@ -3,10 +3,7 @@
 // objects before and after. Run by hand only; it takes minutes.
 #pragma once
 
-#include <windows.h>
-
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +18,9 @@ struct TSoakPlan
 
 struct TSoakStage
 {
-    std::string Name;       // "before", "after 100000 ticks", ...
+    std::string Name;   // "before", "after 100000 ticks", ...
     TSoakCounts Counts;
-    double Seconds = 0;     // how long the stage's actions took
 };
 
-struct TSoakResult
-{
-    std::vector<TSoakStage> Stages;   // before, then after each kind of action
-    int TimerId = 0;                  // the countdown timer's id at the application window
-    int ConversionsRepeated = 0;      // results that a countdown tick overwrote before they were read
-    std::optional<DWORD> ExitCode;    // once the program was closed
-};
-
-TSoakResult RunSoak(const std::filesystem::path& exe, const TSoakPlan& plan);
+// The counts before (after a warm-up of each action) and after each kind of action.
+std::vector<TSoakStage> RunSoak(const std::filesystem::path& program, const TSoakPlan& plan);

@@ -14,6 +14,9 @@ struct TTargets
     double WorkingSetOverRaw = 1.02;
     // The countdown's tick: one wake-up a second more than the bare window.
     double WakeUpsAboveBare = 1.0;
+    // A tick that writes the text already shown repaints neither the label
+    // nor the caption: the runs in which one did.
+    int SameTextTickRepaints = 0;
     // The release build that users get.
     double I686ExeSizeKiB = 400;
 

@@ -7,7 +7,8 @@
 
 namespace vt::e2e {
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds step)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
@@ -15,7 +16,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
             return true;
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(step);
     }
 }
 
@@ -54,7 +55,8 @@ std::vector<HWND> TopLevelWindows(DWORD processId, std::wstring_view className)
     return search.Found;
 }
 
-HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::milliseconds timeout)
+HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::milliseconds timeout,
+                   std::chrono::milliseconds step)
 {
     HWND found = nullptr;
     WaitUntil(
@@ -66,7 +68,7 @@ HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::mi
                 }
             return false;
         },
-        timeout);
+        timeout, step);
     return found;
 }
 

@@ -14,14 +14,19 @@ namespace vt::e2e {
 
 // Generous: a Wine process under load can take seconds to react.
 inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(15);
+// Coarse enough to leave the program the CPU; a benchmark that times a wait
+// asks for a finer step.
+inline constexpr std::chrono::milliseconds kPollStep = std::chrono::milliseconds(25);
 
 // Polls the condition until it holds or the time is up; true if it held.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience);
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience,
+               std::chrono::milliseconds step = kPollStep);
 
 // Top-level windows of a process with the given class, visible or not.
 std::vector<HWND> TopLevelWindows(DWORD processId, std::wstring_view className);
 // The first visible top-level window of that class, or nullptr after the wait.
-HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::milliseconds timeout = kPatience);
+HWND WaitForWindow(DWORD processId, std::wstring_view className, std::chrono::milliseconds timeout = kPatience,
+                   std::chrono::milliseconds step = kPollStep);
 // The first top-level window of that class, shown or hidden, or nullptr.
 HWND FindHiddenWindow(DWORD processId, std::wstring_view className);
 
