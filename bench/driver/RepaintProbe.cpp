@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "base/DeviceContext.h"
+#include "base/Handles.h"
+
 namespace {
 
 constexpr COLORREF Marker = RGB(255, 0, 255);
@@ -10,23 +13,10 @@ constexpr int MarkerSize = 6;
 // A DC over the whole top-level window that ignores its children: under
 // Wine another process's child windows give no readable DC of their own,
 // and a child's pixels are the top-level window's pixels anyway.
-class TWholeWindowDc
+TWindowDC WholeWindowDc(HWND window)
 {
-public:
-    explicit TWholeWindowDc(HWND window) : FWindow(window), FDc(GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE)) {}
-    ~TWholeWindowDc()
-    {
-        if (FDc)
-            ReleaseDC(FWindow, FDc);
-    }
-    TWholeWindowDc(const TWholeWindowDc&) = delete;
-    TWholeWindowDc& operator=(const TWholeWindowDc&) = delete;
-    HDC Get() const { return FDc; }
-
-private:
-    HWND FWindow;
-    HDC FDc;
-};
+    return TWindowDC(window, GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE));
+}
 
 struct TTarget
 {
@@ -58,7 +48,7 @@ TTarget TargetOf(HWND topLevel, TSpot spot)
 
 bool MarkerShows(HWND topLevel, POINT at)
 {
-    TWholeWindowDc dc(topLevel);
+    const TWindowDC dc = WholeWindowDc(topLevel);
     for (int dy = 0; dy < MarkerSize; ++dy)
         for (int dx = 0; dx < MarkerSize; ++dx)
             if (GetPixel(dc.Get(), at.x - MarkerSize / 2 + dx, at.y - MarkerSize / 2 + dy) != Marker)
@@ -68,12 +58,11 @@ bool MarkerShows(HWND topLevel, POINT at)
 
 void PaintMarker(HWND topLevel, POINT at)
 {
-    TWholeWindowDc dc(topLevel);
+    const TWindowDC dc = WholeWindowDc(topLevel);
     const RECT box{at.x - MarkerSize / 2, at.y - MarkerSize / 2, at.x - MarkerSize / 2 + MarkerSize,
                    at.y - MarkerSize / 2 + MarkerSize};
-    HBRUSH brush = CreateSolidBrush(Marker);
-    FillRect(dc.Get(), &box, brush);
-    DeleteObject(brush);
+    const TBrushHandle brush(CreateSolidBrush(Marker));
+    FillRect(dc.Get(), &box, brush.Get());
     GdiFlush();
 }
 
