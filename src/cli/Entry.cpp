@@ -25,16 +25,6 @@ void AppendEscaped(std::string& message, std::string_view bytes)
     }
 }
 
-std::string Quoted(std::string_view digits)
-{
-    std::string quoted;
-    quoted.reserve(digits.size() + 2);
-    quoted += '\'';
-    quoted += digits;
-    quoted += '\'';
-    return quoted;
-}
-
 std::string NotAnEntryMessage(std::string_view entry, bool cut)
 {
     std::string message = "'";
@@ -55,8 +45,12 @@ std::string RefusalMessage(std::string_view entry, const TDigitResult& result, c
     switch (result.Outcome) {
     case TDigitOutcome::NotADate:
         return NotADateMessage({out, result.Size});
-    case TDigitOutcome::NeedsCurrentYear:
-        return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
+    case TDigitOutcome::NeedsCurrentYear: {
+        std::string message = "'";
+        AppendEscaped(message, entry);   // digits only: they stand as they are
+        message += "' takes the current century, but today's date cannot be read from the clock";
+        return message;
+    }
     case TDigitOutcome::NotAnEntry:
     case TDigitOutcome::Converted:
         break;
