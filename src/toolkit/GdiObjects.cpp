@@ -6,18 +6,26 @@ namespace {
 // on the thread of the windows.
 TGdiObjectCount Owned;
 
+// Counted as freed only when it was: an object that DeleteObject refuses to
+// free stays in the count, where a test sees it as left behind.
+BOOL DeleteCounted(HGDIOBJ object, long& count)
+{
+    const BOOL deleted = DeleteObject(object);
+    if (deleted)
+        --count;
+    return deleted;
+}
+
 } // namespace
 
 BOOL WINAPI DeleteCountedFont(HFONT font)
 {
-    --Owned.Fonts;
-    return DeleteObject(font);
+    return DeleteCounted(font, Owned.Fonts);
 }
 
 BOOL WINAPI DeleteCountedBrush(HBRUSH brush)
 {
-    --Owned.Brushes;
-    return DeleteObject(brush);
+    return DeleteCounted(brush, Owned.Brushes);
 }
 
 TCountedFont CreateCountedFont(const LOGFONTW& description)

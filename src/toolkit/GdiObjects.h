@@ -9,6 +9,7 @@
 
 #include "base/Handles.h"
 
+// DeleteObject, and one fewer in the count only when it succeeded.
 BOOL WINAPI DeleteCountedFont(HFONT font);
 BOOL WINAPI DeleteCountedBrush(HBRUSH brush);
 
