@@ -29,6 +29,7 @@ using vt::test::kProjectVersion;
 using vt::test::ParseVersionBlock;
 using vt::test::ReadAt;
 using vt::test::TVersionNode;
+using vt::test::TVersionString;
 
 const std::wstring kProgram = vt::e2e::HostToWindowsPath(VT_PROGRAM_FILE);
 
@@ -37,12 +38,6 @@ class TResourceFile : public vt::test::TResourceFile
 {
 public:
     TResourceFile() : vt::test::TResourceFile(kProgram) {}
-};
-
-struct TVersionString
-{
-    const wchar_t* Key;
-    std::wstring Value;
 };
 
 // In the order in which the record must hold them.

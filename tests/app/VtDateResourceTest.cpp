@@ -21,15 +21,10 @@
 namespace {
 
 using vt::test::kProjectVersion;
+using vt::test::TVersionString;
 
 const std::wstring kVtDate = vt::e2e::HostToWindowsPath(VT_VTDATE_FILE);
 constexpr const wchar_t* kStringTable = L"040904B0";  // US English, UTF-16
-
-struct TVersionString
-{
-    const wchar_t* Key;
-    std::wstring Value;
-};
 
 const std::array kVersionStrings{
     TVersionString{L"CompanyName", L"The Velmo Tarvin authors"},
