@@ -20,24 +20,6 @@ constexpr int TitleLimit = 255;
 // move command carries the hit-test code there): the command is the rest.
 constexpr WPARAM SystemCommandMask = 0xFFF0;
 
-// Clears the queue when a box could not be shown, whichever way the showing fails.
-class TShowingBoxes {
-public:
-    explicit TShowingBoxes(TErrorBoxQueue& boxes) : FBoxes(boxes) {}
-    ~TShowingBoxes()
-    {
-        if (!FDone)
-            FBoxes.NotShown();
-    }
-    TShowingBoxes(const TShowingBoxes&) = delete;
-    TShowingBoxes& operator=(const TShowingBoxes&) = delete;
-    void Done() { FDone = true; }
-
-private:
-    TErrorBoxQueue& FBoxes;
-    bool FDone = false;
-};
-
 BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM owner)
 {
     if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner))
@@ -183,30 +165,19 @@ void TApplication::ReportError(TErrorSource source, const std::exception& error)
 {
     if (HWND capture = GetCapture())
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    if (FErrorBoxes.Failed(source, error.what()) == TErrorBoxQueue::TVerdict::ShowNow)
-        ShowErrorBoxes(error);
+    FErrorBoxes.Failed(source, error.what(), [this](const std::string& message) { return ShowError(message); });
 }
 
-void TApplication::ShowErrorBoxes(const std::exception& first)
-{
-    TShowingBoxes showing(FErrorBoxes);
-    ShowError(first);
-    // Errors raised while a box stood (ticks inside its message loop) waited for it.
-    while (const std::optional<std::string> next = FErrorBoxes.Closed())
-        ShowError(Exception(*next));
-    showing.Done();
-}
-
-void TApplication::ShowError(const std::exception& error)
+bool TApplication::ShowError(const std::string& message)
 {
     if (OnException) {
-        OnException(error);
-        return;
+        OnException(Exception(message));
+        return true;
     }
     std::string caption = Title();
     if (caption.size() > TitleLimit)
         caption = Narrow(Widen(caption).substr(0, TitleLimit));
-    ::ShowErrorBox(Handle(), ErrorBoxText(error.what()), caption);
+    return ::ShowErrorBox(Handle(), ErrorBoxText(message), caption);
 }
 
 void TApplication::MessageBeep(UINT type)

@@ -86,10 +86,10 @@ private:
     bool ProcessMessage(MSG& message);
     bool IsShortCutMessage(const MSG& message);
     void AdoptForm(std::unique_ptr<TComponent> form, TForm* asForm);
+    // Hands the failure to the queue, which shows its box through ShowError.
     void ReportError(TErrorSource source, const std::exception& error);
-    // Shows the box for `first`, then each that waited for it, one after another.
-    void ShowErrorBoxes(const std::exception& first);
-    void ShowError(const std::exception& error);
+    // One error box (or OnException), standing until it is closed: whether it was shown.
+    bool ShowError(const std::string& message);
 
     TIconHandle FSmallIcon;   // outlives the window whose class shows it
     TWindowHandle FHandle;

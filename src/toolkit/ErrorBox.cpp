@@ -68,8 +68,8 @@ std::string ErrorBoxText(std::string message)
     return message;
 }
 
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& caption)
+bool ShowErrorBox(HWND owner, const std::string& text, const std::string& caption)
 {
     TTaskWindowsDisabled disabled(owner);
-    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONERROR);
+    return MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONERROR) != 0;
 }

@@ -13,5 +13,7 @@
 std::string ErrorBoxText(std::string message);
 
 // Shows the box owned by `owner`, captioned `caption`, with every other
-// visible top-level window of the thread disabled while it is open.
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& caption);
+// visible top-level window of the thread disabled while it is open. False
+// when the system could not show it (MessageBoxW returned 0): the user saw
+// nothing.
+bool ShowErrorBox(HWND owner, const std::string& text, const std::string& caption);

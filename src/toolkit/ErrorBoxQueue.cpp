@@ -17,42 +17,86 @@
 //     Its run is not started either, so a timer that fails on is reported
 //     at a tick after the list has room again; an event handler's error is
 //     lost, after a handful of others that the user has yet to read.
-TErrorBoxQueue::TVerdict TErrorBoxQueue::Failed(TErrorSource source, const std::string& message)
+//  5. A box that could not be shown told nothing: the runs it and the boxes
+//     waiting behind it would have told are not taken as told, so the next
+//     failure tries again.
+TErrorBoxQueue::TVerdict TErrorBoxQueue::VerdictOn(TErrorSource source, const std::string& message) const
 {
-    // Each step that may run out of memory comes before the one that would
-    // leave a run marked, or a box standing, for nothing.
-    if (ContinuesRun(source, message) || IsStandingOrWaiting(message)) {
-        FRuns[source] = message;
+    if (ContinuesRun(source, message) || IsStandingOrWaiting(message))
         return TVerdict::AlreadyTold;
-    }
-    if (!FStanding) {
-        std::string standing = message;
-        FRuns[source] = message;
-        FStanding = std::move(standing);
+    if (!FStanding)
         return TVerdict::ShowNow;
-    }
-    if (FWaiting.size() < WaitingLimit) {
-        FWaiting.push_back(message);
-        FRuns[source] = message;
+    if (FWaiting.size() < WaitingLimit)
         return TVerdict::ShowLater;
-    }
-    FRuns.erase(source);
     return TVerdict::Dropped;
 }
 
-bool TErrorBoxQueue::ContinuesRun(TErrorSource source, const std::string& message)
+TErrorBoxQueue::TVerdict TErrorBoxQueue::Failed(TErrorSource source, const std::string& message, const TShowBox& show)
+{
+    const TVerdict verdict = VerdictOn(source, message);
+    // A tick takes the event handlers' run over (rule 1) or ends it.
+    if (source != EventHandlerSource)
+        FRuns.erase(EventHandlerSource);
+    // Each step that may run out of memory comes before the one that would
+    // leave a run marked, or a box standing, for nothing.
+    switch (verdict) {
+    case TVerdict::ShowNow:
+    {
+        std::string standing = message;
+        FRuns[source] = message;
+        FStanding = std::move(standing);
+        return ShowStandingAndWaiting(show);
+    }
+    case TVerdict::ShowLater:
+        FWaiting.push_back(message);
+        FRuns[source] = message;
+        return verdict;
+    case TVerdict::AlreadyTold:
+        FRuns[source] = message;
+        return verdict;
+    case TVerdict::Dropped:
+    case TVerdict::NotShown:
+        break;
+    }
+    FRuns.erase(source);
+    return verdict;
+}
+
+bool TErrorBoxQueue::ContinuesRun(TErrorSource source, const std::string& message) const
 {
     if (source == EventHandlerSource)
         return false;   // a command run again is a fault of its own
     // The first tick after an event handler's failure takes its run over.
-    const auto handlerRun = FRuns.extract(EventHandlerSource);
-    const auto own = FRuns.find(source);
-    return (own != FRuns.end() && own->second == message) || (handlerRun && handlerRun.mapped() == message);
+    for (const TErrorSource runner : {source, EventHandlerSource})
+        if (const auto run = FRuns.find(runner); run != FRuns.end() && run->second == message)
+            return true;
+    return false;
 }
 
 bool TErrorBoxQueue::IsStandingOrWaiting(const std::string& message) const
 {
     return FStanding == message || std::find(FWaiting.begin(), FWaiting.end(), message) != FWaiting.end();
+}
+
+TErrorBoxQueue::TVerdict TErrorBoxQueue::ShowStandingAndWaiting(const TShowBox& show)
+{
+    bool firstShown = false;
+    try {
+        // While a box stands, errors raised in its message loop come back
+        // through Failed() and wait behind it; none of them reaches here.
+        while (FStanding) {
+            if (!show(*FStanding)) {
+                Reset();
+                break;
+            }
+            firstShown = true;
+            Closed();
+        }
+    } catch (...) {
+        Reset();
+        throw;
+    }
+    return firstShown ? TVerdict::ShowNow : TVerdict::NotShown;
 }
 
 void TErrorBoxQueue::RanThrough(TErrorSource source)
@@ -66,17 +110,16 @@ void TErrorBoxQueue::Forget(TErrorSource source)
     FRuns.erase(source);
 }
 
-std::optional<std::string> TErrorBoxQueue::Closed()
+void TErrorBoxQueue::Closed()
 {
     FStanding.reset();
     if (FWaiting.empty())
-        return std::nullopt;
+        return;
     FStanding = std::move(FWaiting.front());
     FWaiting.pop_front();
-    return FStanding;
 }
 
-void TErrorBoxQueue::NotShown()
+void TErrorBoxQueue::Reset()
 {
     if (FStanding)
         ForgetRunsOf(*FStanding);

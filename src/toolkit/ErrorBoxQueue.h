@@ -1,11 +1,13 @@
-// Which errors the user sees in the error box, and when. The rule lives in
-// Failed(); the box itself is the application object's. Kept apart from any
-// window so that its tests read like the rule.
+// Which errors the user sees in the error box, and when: the whole rule, from
+// a failure handed over to the last box that waited for it. The box itself
+// is shown by a callable the application object hands over; kept apart from
+// any window so that its tests read like the rule.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,35 +21,49 @@ inline constexpr TErrorSource EventHandlerSource = 0;
 class TErrorBoxQueue {
 public:
     enum class TVerdict {
-        ShowNow,       // no box stands: open one now
+        ShowNow,       // no box stood: it was shown at once, then each that waited for it
         ShowLater,     // a box stands: this one waits until the boxes before it close
         AlreadyTold,   // a box standing or waiting, or the run of failures it continues, says it
         Dropped,       // the waiting list is full
+        NotShown,      // no box stood, but its box could not be shown: nothing is taken as told
     };
+
+    // Shows a modal box with this message and returns once it is closed:
+    // true when the box was shown, false when it could not be (the system
+    // refused it). May throw (memory running out while the text is built).
+    using TShowBox = std::function<bool(const std::string& message)>;
 
     // A handful of distinct messages, more than a user reads one after another.
     static constexpr std::size_t WaitingLimit = 4;
 
-    // An error with this message left a handler: what becomes of it.
-    TVerdict Failed(TErrorSource source, const std::string& message);
+    // An error with this message left a handler: shows its box through
+    // `show`, keeps it for later, or drops it, as the rule says. Errors
+    // raised while the box stands (inside `show`, from a timer ticking in the
+    // box's message loop) come back here and wait; their boxes are shown
+    // after it, one after another. A box that is not shown leaves no run
+    // marked as told by it or by a box that waited for it, and no box
+    // standing; an exception from `show` leaves after that reset.
+    TVerdict Failed(TErrorSource source, const std::string& message, const TShowBox& show);
     // A timer's tick ran without error: its run of failures ends.
     void RanThrough(TErrorSource source);
     // A timer is gone: so is its run.
     void Forget(TErrorSource source);
 
-    // The box standing has closed: the message of the next one, now standing, if any waits.
-    std::optional<std::string> Closed();
-    // The box standing could not be shown (memory ran out while its text was
-    // built): it no longer stands, and no run stays marked as told by it or
-    // by a box that waited for it.
-    void NotShown();
-
     bool BoxStands() const { return FStanding.has_value(); }
     std::size_t Waiting() const { return FWaiting.size(); }
 
 private:
-    bool ContinuesRun(TErrorSource source, const std::string& message);
+    // What the rule says of a failure now; changes nothing.
+    TVerdict VerdictOn(TErrorSource source, const std::string& message) const;
+    bool ContinuesRun(TErrorSource source, const std::string& message) const;
     bool IsStandingOrWaiting(const std::string& message) const;
+    // Shows the standing box and every box that waits behind it.
+    TVerdict ShowStandingAndWaiting(const TShowBox& show);
+    // The standing box has closed: the next one waiting, if any, stands.
+    void Closed();
+    // A box could not be shown: none stands or waits, and no run stays
+    // marked as told by one of them.
+    void Reset();
     void ForgetRunsOf(const std::string& message);
 
     std::optional<std::string> FStanding;   // the message of the box open now

@@ -3,11 +3,20 @@
 // with what the user sees at each step.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "toolkit/ErrorBoxQueue.h"
+
+// A verdict prints by its name in a failure.
+static const char* const VerdictNames[] = {"shown now", "shown later", "already told", "dropped", "not shown"};
+static void PrintTo(TErrorBoxQueue::TVerdict verdict, std::ostream* out)
+{
+    *out << VerdictNames[static_cast<int>(verdict)];
+}
 
 namespace {
 
@@ -22,6 +31,12 @@ const std::string DateError = "'99/02/30' は日付ではありません";
 const std::string WriteError = "C:\\x.ini に書き込めません";
 const std::string TimerError = "タイマーを取得できません";
 
+// How a box may fail to be shown.
+enum class TNotShown {
+    Refused,     // the system refused it: MessageBoxW returned 0
+    TextFails,   // memory ran out while its text was built: an exception
+};
+
 // One thing that happens, and what the user sees then.
 struct TEvent {
     enum TKind { Fails, RunsThrough, BoxCloses, CannotShow };
@@ -29,48 +44,134 @@ struct TEvent {
     TErrorSource Source = Command;
     std::string Message;               // Fails: the error's; BoxCloses: the next box's, empty for none
     TVerdict Seen = TVerdict::AlreadyTold;   // Fails
+    TNotShown How = TNotShown::Refused;      // CannotShow
     std::string Name;
 };
 
 TEvent Fails(TErrorSource source, const std::string& message, TVerdict seen)
 {
-    const char* names[] = {"shown now", "shown later", "already told", "dropped"};
-    return {TEvent::Fails, source, message, seen,
+    return {TEvent::Fails, source, message, seen, {},
             (source == Command ? "a command" : "timer " + std::to_string(source)) + " fails with " + message + ": " +
-                names[static_cast<int>(seen)]};
+                VerdictNames[static_cast<int>(seen)]};
 }
 TEvent RunsThrough(TErrorSource timer)
 {
-    return {TEvent::RunsThrough, timer, {}, {}, "timer " + std::to_string(timer) + " runs through"};
+    return {TEvent::RunsThrough, timer, {}, {}, {}, "timer " + std::to_string(timer) + " runs through"};
 }
 TEvent BoxCloses(const std::string& next = {})
 {
-    return {TEvent::BoxCloses, Command, next, {}, "the box closes" + (next.empty() ? "" : ", then " + next + " shows")};
+    return {TEvent::BoxCloses, Command, next, {}, {},
+            "the box closes" + (next.empty() ? "" : ", then " + next + " shows")};
 }
-TEvent CannotShow() { return {TEvent::CannotShow, Command, {}, {}, "the box cannot be shown"}; }
+TEvent CannotShow(TNotShown how)
+{
+    return {TEvent::CannotShow, Command, {}, {}, how,
+            how == TNotShown::Refused ? "the system refuses the box" : "memory runs out while the box's text is built"};
+}
+
+// Plays a story on the queue. The box is a fake that stands for as long as
+// the story's events go on inside it: the failures and ticks that come while
+// it stands come from inside the queue's call to show it, as a real box's
+// message loop would run them.
+class TStory {
+public:
+    explicit TStory(const std::vector<TEvent>& events) : FEvents(events) {}
+
+    void Play()
+    {
+        PlayOn(false);
+        EXPECT_FALSE(FBoxes.BoxStands());
+    }
+
+private:
+    enum class TBoxEnd { Closed, Refused, Throws, StoryOver };
+
+    // Plays the events from the next one on; inside a box, until the event
+    // that ends it.
+    TBoxEnd PlayOn(bool inBox)
+    {
+        while (FNext < FEvents.size()) {
+            const size_t step = FNext++;
+            const TEvent& event = FEvents[step];
+            SCOPED_TRACE("step " + std::to_string(step + 1) + ": " + event.Name);
+            switch (event.Kind) {
+            case TEvent::Fails:
+                PlayFailure(event, inBox);
+                break;
+            case TEvent::RunsThrough:
+                FBoxes.RanThrough(event.Source);
+                break;
+            case TEvent::BoxCloses:
+                if (!inBox) {
+                    ADD_FAILURE() << "no box stands to close";
+                    break;
+                }
+                FNextBox = event.Message.empty() ? std::nullopt : std::optional<std::string>(event.Message);
+                return TBoxEnd::Closed;
+            case TEvent::CannotShow:
+                if (!inBox) {
+                    ADD_FAILURE() << "no box is being shown";
+                    break;
+                }
+                return event.How == TNotShown::Refused ? TBoxEnd::Refused : TBoxEnd::Throws;
+            }
+        }
+        return TBoxEnd::StoryOver;
+    }
+
+    void PlayFailure(const TEvent& event, bool inBox)
+    {
+        if (event.Seen == TVerdict::ShowNow || event.Seen == TVerdict::NotShown)
+            FNextBox = event.Message;
+        try {
+            const TVerdict seen = FBoxes.Failed(event.Source, event.Message,
+                                                [this](const std::string& message) { return Show(message); });
+            EXPECT_FALSE(FThrew) << "the error while the box was shown did not leave";
+            EXPECT_EQ(seen, event.Seen);
+        } catch (const std::bad_alloc&) {
+            // It leaves for the boundary, which swallows it: there is no verdict then.
+            EXPECT_TRUE(FThrew) << "an error that the fake box did not throw";
+        }
+        FThrew = false;
+        EXPECT_FALSE(FNextBox.has_value()) << "the story shows " << FNextBox.value_or("") << ", the queue did not";
+        if (!inBox) {
+            EXPECT_FALSE(FBoxes.BoxStands()) << "every box shown has closed or was not shown";
+            EXPECT_EQ(FBoxes.Waiting(), 0u);
+        }
+    }
+
+    bool Show(const std::string& message)
+    {
+        if (FNextBox != message) {
+            ADD_FAILURE() << "a box shows " << message << ", not what the story shows next: "
+                          << FNextBox.value_or("no box");
+            return true;
+        }
+        FNextBox.reset();
+        EXPECT_TRUE(FBoxes.BoxStands());
+        switch (PlayOn(true)) {
+        case TBoxEnd::Refused:
+            return false;
+        case TBoxEnd::Throws:
+            FThrew = true;
+            throw std::bad_alloc();
+        case TBoxEnd::Closed:
+        case TBoxEnd::StoryOver:
+            break;
+        }
+        return true;
+    }
+
+    const std::vector<TEvent>& FEvents;
+    size_t FNext = 0;
+    TErrorBoxQueue FBoxes;
+    std::optional<std::string> FNextBox;   // the message of the box the story shows next
+    bool FThrew = false;                   // the fake box threw, and the error is on its way out
+};
 
 void Play(const std::vector<TEvent>& story)
 {
-    TErrorBoxQueue boxes;
-    for (size_t i = 0; i < story.size(); ++i) {
-        const TEvent& event = story[i];
-        SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + event.Name);
-        switch (event.Kind) {
-        case TEvent::Fails:
-            EXPECT_EQ(boxes.Failed(event.Source, event.Message), event.Seen);
-            break;
-        case TEvent::RunsThrough:
-            boxes.RanThrough(event.Source);
-            break;
-        case TEvent::BoxCloses:
-            EXPECT_EQ(boxes.Closed(), event.Message.empty() ? std::nullopt : std::optional<std::string>(event.Message));
-            break;
-        case TEvent::CannotShow:
-            boxes.NotShown();
-            EXPECT_FALSE(boxes.BoxStands());
-            break;
-        }
-    }
+    TStory(story).Play();
 }
 
 TEST(WhenAnErrorBoxIsShown, AnErrorRaisedWhileABoxStandsIsShownWhenItClosesOneBoxAfterAnother)
@@ -188,17 +289,66 @@ TEST(WhenAnErrorBoxIsShown, PastAHandfulOfMessagesWaitingANewOneIsDroppedAndATim
     Play(story);
 }
 
-TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownLeavesNoRunMarkedAsTold)
+// Each story below is told for both ways a box can fail to be shown.
+constexpr TNotShown WaysNotShown[] = {TNotShown::Refused, TNotShown::TextFails};
+
+std::string NameOf(TNotShown how)
 {
-    Play({
-        Fails(Countdown, ClockError, TVerdict::ShowNow),
-        Fails(Delay, TimerError, TVerdict::ShowLater),
-        CannotShow(),
-        Fails(Countdown, ClockError, TVerdict::ShowNow),   // the next tick tries again
-        Fails(Delay, TimerError, TVerdict::ShowLater),
-        BoxCloses(TimerError),
-        BoxCloses(),
-    });
+    return how == TNotShown::Refused ? "refused by the system" : "its text not built";
+}
+
+TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownIsNotToldAndTheNextFailureTriesAgain)
+{
+    for (const TNotShown how : WaysNotShown) {
+        SCOPED_TRACE(NameOf(how));
+        Play({
+            Fails(Countdown, ClockError, TVerdict::NotShown),
+            CannotShow(how),
+            Fails(Countdown, ClockError, TVerdict::ShowNow),   // the next tick tries again
+            BoxCloses(),
+            Fails(Countdown, ClockError, TVerdict::AlreadyTold),   // once told, the run goes on quietly
+        });
+        // An event handler's failure not told is no run for the next tick to continue.
+        Play({
+            Fails(Command, ClockError, TVerdict::NotShown),
+            CannotShow(how),
+            Fails(Countdown, ClockError, TVerdict::ShowNow),
+            BoxCloses(),
+        });
+    }
+}
+
+TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownLeavesNoRunMarkedAsToldByTheBoxesWaitingForIt)
+{
+    for (const TNotShown how : WaysNotShown) {
+        SCOPED_TRACE(NameOf(how));
+        Play({
+            Fails(Countdown, ClockError, TVerdict::NotShown),
+            Fails(Delay, TimerError, TVerdict::ShowLater),
+            CannotShow(how),
+            Fails(Countdown, ClockError, TVerdict::ShowNow),   // the next tick tries again
+            Fails(Delay, TimerError, TVerdict::ShowLater),
+            BoxCloses(TimerError),
+            BoxCloses(),
+        });
+    }
+}
+
+TEST(WhenAnErrorBoxIsShown, ABoxThatWaitedAndCouldNotBeShownLeavesTheBoxesShownBeforeItTold)
+{
+    for (const TNotShown how : WaysNotShown) {
+        SCOPED_TRACE(NameOf(how));
+        Play({
+            Fails(Countdown, ClockError, TVerdict::ShowNow),
+            Fails(Delay, TimerError, TVerdict::ShowLater),
+            Fails(Command, WriteError, TVerdict::ShowLater),
+            BoxCloses(TimerError),
+            CannotShow(how),   // the write error's box is never tried
+            Fails(Countdown, ClockError, TVerdict::AlreadyTold),
+            Fails(Delay, TimerError, TVerdict::ShowNow),
+            BoxCloses(),
+        });
+    }
 }
 
 } // namespace
