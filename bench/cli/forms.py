@@ -14,7 +14,8 @@ other in each turn); a target is judged by the median of those ratios and
 its 95% interval.
 """
 import re
-from dataclasses import dataclass, field
+import shlex
+from dataclasses import dataclass
 from typing import Callable, Optional
 
 from day_of_year import day_of_year
@@ -139,7 +140,7 @@ def memory_cases(calendar_file, lines):
     return [
         # Refused, with a message: exit code 1 and an empty line.
         MemoryCase("a 1 GB line", "head -c 1000000000 /dev/zero | tr '\\0' 7", "cat", 1, (1,)),
-        MemoryCase(f"{10 * lines} lines", f"for i in 1 2 3 4 5 6 7 8 9 10; do cat '{calendar_file}'; done",
+        MemoryCase(f"{10 * lines} lines", f"for i in 1 2 3 4 5 6 7 8 9 10; do cat {shlex.quote(calendar_file)}; done",
                    "cat", 10 * lines, (0,)),
         MemoryCase("yes 1999365 | vtdate | head -3", "yes 1999365", "head -3", 3, (0, 141)),
     ]
