@@ -12,8 +12,9 @@
 #   scripts/bench.sh [--startup-runs N] [--runs N] [--idle-seconds S]
 #   scripts/bench.sh --soak [--ticks N] [--conversions N] [--error-boxes N]
 #
-# Exit code: 0 when every target that can be judged held, 2 when one is
-# missed, 3 when none is missed but one is not settled (run longer).
+# Exit code: 0 only when every target was measured and held, 2 when one is
+# missed, 3 when none is missed but one is not settled (run longer) or not
+# measured here (under Wine: the soak's GDI and USER counts).
 set -euo pipefail
 
 # All in one function, read whole before it runs: the run takes minutes, and

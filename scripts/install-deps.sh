@@ -2,8 +2,9 @@
 # Installs what building and testing need on Debian 12. Checks first and does
 # nothing for what is already there, so it is cheap to run before every
 # build, and asks for root (sudo) only when something is missing.
-#   install-deps.sh          the 64-bit build, its tests, the screenshots and the release
-#                            (zip, the manual page's checkers, lintian)
+#   install-deps.sh          the 64-bit build, its tests, the screenshots, the release
+#                            (zip, the manual page's checkers, lintian) and the benchmarks
+#                            (dateutils and time for vtdate's)
 #   install-deps.sh --i386   also 32-bit Wine and qemu-user for the i686 exe
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -15,7 +16,7 @@ packages=(cmake make g++ clang googletest
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
           wine wine64 xvfb xdotool faketime x11-apps imagemagick tesseract-ocr tesseract-ocr-eng
           fonts-liberation fonts-ipafont-gothic fonts-wine libbenchmark-dev
-          zip unzip man-db mandoc lintian)
+          zip unzip man-db mandoc lintian dateutils time)
 
 missing=()
 for p in "${packages[@]}"; do

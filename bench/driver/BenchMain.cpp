@@ -14,8 +14,9 @@
 // The soak drives one start of the program for minutes and counts what it
 // holds before and after.
 //
-// Exit code: 0 when every target that can be judged here held, 2 when one
-// was missed, 3 when none was missed but one is not settled; 1 on error.
+// Exit code: 0 only when every target was measured and held, 2 when one was
+// missed, 3 when none was missed but one is not settled or not measured here
+// (under Wine: the soak's GDI and USER counts); 1 on error.
 #include <windows.h>
 
 #include <cstdio>
@@ -125,23 +126,14 @@ void TakeTurns(int turns, const char* kind, const std::vector<TEntrant>& entrant
         }
 }
 
-// What scripts/bench.sh passes on.
-constexpr int ExitHeld = 0, ExitError = 1, ExitMissed = 2, ExitNotSettled = 3;
-
-int ExitCode(const TReport& report)
-{
-    return report.Overall == TVerdict::Missed       ? ExitMissed
-           : report.Overall == TVerdict::NotSettled ? ExitNotSettled
-                                                    : ExitHeld;
-}
-
 void PrintVerdict(const TReport& report)
 {
-    std::printf("\ntargets: %s", report.Overall == TVerdict::Held     ? "all held"
-                                 : report.Overall == TVerdict::Missed ? "one or more MISSED"
-                                                                      : "none missed, one or more not settled");
+    std::printf("\ntargets: %s", report.Overall == TVerdict::Held          ? "all held"
+                                 : report.Overall == TVerdict::Missed      ? "one or more MISSED"
+                                 : report.Overall == TVerdict::NotSettled  ? "none missed, one or more not settled"
+                                                                           : "none missed, not all measured");
     if (report.Unmeasurable > 0)
-        std::printf(" (%d not measurable here)", report.Unmeasurable);
+        std::printf(" (%d not measured here: not held)", report.Unmeasurable);
     std::printf("\n");
 }
 
@@ -178,7 +170,7 @@ int RunFootprint(const TOptions& options)
                 "values); program/bare and program/raw: of the ratios within each turn.\n\n%s",
                 options.StartupRuns, options.Runs, report.Table.c_str());
     PrintVerdict(report);
-    return ExitCode(report);
+    return ExitCodeOf(report.Overall);
 }
 
 int RunSoakMode(const TOptions& options)
@@ -189,7 +181,7 @@ int RunSoakMode(const TOptions& options)
                 "error box dismissed before the next; counted after a warm-up of each action.\n\n%s",
                 report.Table.c_str());
     PrintVerdict(report);
-    return ExitCode(report);
+    return ExitCodeOf(report.Overall);
 }
 
 } // namespace

@@ -43,11 +43,11 @@ public:
     void AddJudged(TCells cells, const std::string& target, TVerdict verdict)
     {
         AddTargetRow(std::move(cells), target, VerdictText(verdict));
-        FReport.Overall = std::max(FReport.Overall, verdict);
+        FReport.Overall = Worst(FReport.Overall, verdict);
     }
     void AddUnmeasurable(TCells cells, const std::string& target)
     {
-        AddTargetRow(std::move(cells), target, "not measurable here");
+        AddJudged(std::move(cells), target, TVerdict::NotMeasured);
         ++FReport.Unmeasurable;
     }
 

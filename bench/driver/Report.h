@@ -24,7 +24,7 @@ struct TFootprint
 struct TReport
 {
     std::string Table;   // Markdown, to read in a terminal and to paste into the log
-    TVerdict Overall = TVerdict::Held;   // the worst verdict of the targets judged
+    TVerdict Overall = TVerdict::Held;   // the worst verdict of the targets, the unmeasured too
     int Unmeasurable = 0;                // targets that this system gives no figure for
 };
 

@@ -67,5 +67,34 @@ TVerdict AtMost(const TEstimate& estimate, double limit)
 
 std::string VerdictText(TVerdict verdict)
 {
-    return verdict == TVerdict::Held ? "held" : verdict == TVerdict::Missed ? "MISSED" : "not settled: run longer";
+    switch (verdict) {
+    case TVerdict::Held:
+        return "held";
+    case TVerdict::NotMeasured:
+        return "not measured here";
+    case TVerdict::NotSettled:
+        return "not settled: run longer";
+    case TVerdict::Missed:
+        break;
+    }
+    return "MISSED";
+}
+
+TVerdict Worst(TVerdict first, TVerdict second)
+{
+    return std::max(first, second);
+}
+
+int ExitCodeOf(TVerdict overall)
+{
+    switch (overall) {
+    case TVerdict::Held:
+        return ExitHeld;
+    case TVerdict::NotMeasured:
+    case TVerdict::NotSettled:
+        return ExitNotSettled;
+    case TVerdict::Missed:
+        break;
+    }
+    return ExitMissed;
 }

@@ -29,9 +29,21 @@ TEstimate EstimateMedian(std::vector<double> values);
 std::vector<double> PairRatios(const std::vector<double>& program, const std::vector<double>& yardstick);
 std::vector<double> PairDifferences(const std::vector<double>& program, const std::vector<double>& yardstick);
 
-enum class TVerdict { Held, NotSettled, Missed };   // in order of concern
+// In order of concern. A target that this system gives no figure for is
+// not held: the run cannot vouch for it.
+enum class TVerdict { Held, NotMeasured, NotSettled, Missed };
 
 // Held when the whole interval lies within the limit, missed when it lies
 // wholly beyond it, not settled otherwise (or without an interval).
 TVerdict AtMost(const TEstimate& estimate, double limit);
 std::string VerdictText(TVerdict verdict);
+
+// The verdict of a whole run: the worst of its targets'.
+TVerdict Worst(TVerdict first, TVerdict second);
+
+// What the driver's exit code says of a run's verdict (scripts/bench.sh
+// passes it on): 0 only when every target was measured and held, 2 when one
+// was missed, 3 when none was missed but one is not settled or not measured
+// here. 1, an error, comes from elsewhere.
+inline constexpr int ExitHeld = 0, ExitError = 1, ExitMissed = 2, ExitNotSettled = 3;
+int ExitCodeOf(TVerdict overall);

@@ -59,6 +59,34 @@ TEST(Verdict, HeldOnlyWithTheWholeIntervalWithinAndMissedOnlyWhollyBeyond)
     }
 }
 
+TEST(Verdict, ARunHoldsOnlyWhenEveryTargetWasMeasuredAndHeld)
+{
+    // The verdicts of a run's targets, in the order the report meets them,
+    // and the exit code that the run ends with.
+    struct TCase
+    {
+        std::vector<TVerdict> Targets;
+        TVerdict Overall;
+        int ExitCode;
+    } const cases[] = {
+        {{TVerdict::Held, TVerdict::Held}, TVerdict::Held, ExitHeld},
+        {{TVerdict::NotMeasured, TVerdict::Held, TVerdict::Held}, TVerdict::NotMeasured, ExitNotSettled},
+        {{TVerdict::Held, TVerdict::NotMeasured}, TVerdict::NotMeasured, ExitNotSettled},
+        {{TVerdict::NotMeasured, TVerdict::NotSettled}, TVerdict::NotSettled, ExitNotSettled},
+        {{TVerdict::Held, TVerdict::NotSettled, TVerdict::Held}, TVerdict::NotSettled, ExitNotSettled},
+        {{TVerdict::Missed, TVerdict::NotMeasured}, TVerdict::Missed, ExitMissed},
+        {{TVerdict::NotSettled, TVerdict::Missed, TVerdict::Held}, TVerdict::Missed, ExitMissed},
+    };
+    for (const TCase& c : cases) {
+        TVerdict overall = TVerdict::Held;
+        for (TVerdict target : c.Targets)
+            overall = Worst(overall, target);
+        EXPECT_EQ(overall, c.Overall) << VerdictText(c.Overall);
+        EXPECT_EQ(ExitCodeOf(overall), c.ExitCode) << VerdictText(c.Overall);
+    }
+    EXPECT_EQ(VerdictText(TVerdict::NotMeasured), "not measured here");
+}
+
 TEST(Pairs, CombineTheRunsOfOneTurn)
 {
     EXPECT_EQ(PairRatios({200, 300, 90}, {100, 0, 90, 50}), (std::vector<double>{2, 1}));   // no ratio to a zero
