@@ -212,10 +212,13 @@ Options:
                   vtdate --jde 126351                    -> 2026/12/17
                   vtdate --jde 1999-12-31                -> 99365
   --field N     convert field N (from 1) of each input line and write the rest
-                of the line as it was; empty fields stay empty
-                  vtdate --iso --field 2 --delimiter , < log.csv
+                of the line as it was; empty fields stay empty, a field in
+                double quotes is read inside them (RFC 4180)
+                  vtdate --field 3 < report.tsv
   --delimiter C the byte between fields, with --field (default: TAB)
+                  vtdate --delimiter , --field 2 --iso < orders.csv
   --header      with --field: the first line passes through unchanged
+                  vtdate --header --field 2 --delimiter , < orders.csv
   --countdown   print the count of days to 2000/01/01 for today
                   vtdate --countdown                     -> 9132 days before (on 2025/01/01)
   --help        print this text                          vtdate --help
