@@ -1,5 +1,6 @@
 #include "FieldFilter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -15,12 +16,32 @@ namespace {
 
 constexpr char Quote = '"';
 constexpr std::size_t BlockSize = 64 * 1024;
+// Lines up to this long are written in one piece when they lie wholly in the
+// block; longer ones stream. Far within the output's block.
+constexpr std::size_t WholeLineLimit = 4096;
+
+// The bytes that can end a field or open its quotes: the line's end, the
+// delimiter and the quote. All others are skipped by one look-up each.
+class TFieldBytes {
+public:
+    explicit TFieldBytes(char delimiter) noexcept : FDelimiter(delimiter)
+    {
+        for (const char c : {'\n', Quote, delimiter}) FMarks[static_cast<unsigned char>(c)] = true;
+    }
+
+    bool Marks(char c) const noexcept { return FMarks[static_cast<unsigned char>(c)]; }
+    char Delimiter() const noexcept { return FDelimiter; }
+
+private:
+    char FDelimiter;
+    std::array<bool, 256> FMarks{};
+};
 
 // Finds where fields end, a block at a time: at a delimiter outside quotes,
 // or at the line's end, which ends every field, quoted or not.
 class TFieldScanner {
 public:
-    explicit TFieldScanner(char delimiter) noexcept : FDelimiter(delimiter) {}
+    explicit TFieldScanner(const TFieldBytes& bytes) noexcept : FBytes(bytes) {}
 
     void StartField() noexcept
     {
@@ -30,28 +51,33 @@ public:
     }
 
     // The first delimiter or LF at which a field ends, or end.
-    const char* FindFieldEnd(const char* p, const char* end) noexcept
+    const char* FindFieldEnd(const char* p, const char* const end) noexcept
     {
-        for (; p < end; ++p) {
-            const char c = *p;
-            if (c == '\n') return p;
+        for (;;) {
+            const char* const start = p;
             if (FInQuotes) {
-                FInQuotes = c != Quote;
-                continue;
+                while (p < end && *p != Quote && *p != '\n') ++p;
+            } else {
+                while (p < end && !FBytes.Marks(*p)) ++p;
             }
-            if (c == FDelimiter) return p;
-            // An opening quote, or the second of a "" inside the quotes.
-            if (c == Quote && (FAtFieldStart || FQuotedField)) {
+            if (p != start) FAtFieldStart = false;
+            if (p == end || *p == '\n') return p;
+            if (FInQuotes) {
+                FInQuotes = false;  // the closing quote, or the first of a ""
+            } else if (*p == FBytes.Delimiter()) {
+                return p;
+            } else if (FAtFieldStart || FQuotedField) {
+                // An opening quote, or the second of a "" inside the quotes.
                 FInQuotes = true;
                 FQuotedField = true;
             }
             FAtFieldStart = false;
+            ++p;
         }
-        return end;
     }
 
 private:
-    char FDelimiter;
+    const TFieldBytes& FBytes;  // borrowed: the filter's own
     bool FAtFieldStart = true;
     bool FQuotedField = false;
     bool FInQuotes = false;
@@ -75,7 +101,8 @@ class TFieldFilter {
 public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules,
                  const TFieldSelection& selection)
-        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter)
+        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FBytes(selection.Delimiter),
+          FScanner(FBytes)
     {
     }
 
@@ -102,13 +129,60 @@ private:
     void Consume(const char* p, const char* const end)
     {
         while (p < end) {
-            if (FAtLineStart) StartLine();
+            if (FAtLineStart) {
+                // Most lines are short and lie wholly in the block: each is
+                // written in one piece. The others stream, piece by piece.
+                if (const char* const next = ConsumeWholeLine(p, end)) {
+                    p = next;
+                    continue;
+                }
+                StartLine();
+            }
             switch (FPart) {
             case TPart::BeforeField: p = ConsumeBeforeField(p, end); break;
             case TPart::Field: p = ConsumeField(p, end); break;
             case TPart::RestOfLine: p = ConsumeRestOfLine(p, end); break;
             }
         }
+    }
+
+    // A line wholly in the block and short enough to write in one piece:
+    // the next line's start, or nullptr when the line is left to stream.
+    const char* ConsumeWholeLine(const char* const begin, const char* const end)
+    {
+        const std::size_t searched = std::min<std::size_t>(static_cast<std::size_t>(end - begin), WholeLineLimit);
+        const void* const found = std::memchr(begin, '\n', searched);
+        if (found == nullptr) return nullptr;
+        const char* const lineEnd = static_cast<const char*>(found);
+        const char* const next = lineEnd + 1;
+        const std::string_view line(begin, static_cast<std::size_t>(next - begin));
+        ++FLineNumber;
+        if (FSelection.Header && FLineNumber == 1) {
+            FOutput.Put(line);
+            return next;
+        }
+        TFieldScanner scanner(FBytes);
+        const char* fieldStart = begin;
+        for (std::uint32_t number = 1; number < FSelection.Field; ++number) {
+            const char* const fieldEnd = scanner.FindFieldEnd(fieldStart, lineEnd);
+            if (fieldEnd == lineEnd) {
+                FOutput.Put(line);
+                RefuseShortLine(number);
+                return next;
+            }
+            scanner.StartField();
+            fieldStart = fieldEnd + 1;
+        }
+        const char* const fieldEnd = scanner.FindFieldEnd(fieldStart, lineEnd);
+        const std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
+        if (field.size() > LongestEntryLine) {
+            FOutput.Put(line);
+            // Named by its first bytes, as a streamed field is.
+            if (HasText(field)) Refuse(TooLongLineMessage(field.substr(0, LongestEntryLine), FRules.Jde));
+            return next;
+        }
+        PutWithFieldConverted(line, field);
+        return next;
     }
 
     void StartLine() noexcept
@@ -146,7 +220,7 @@ private:
             const char* const next = found + 1;
             if (*found == '\n') {
                 FOutput.Put({begin, static_cast<std::size_t>(next - begin)});
-                RefuseShortLine();
+                RefuseShortLine(FFieldNumber);
                 FAtLineStart = true;
                 return next;
             }
@@ -189,7 +263,7 @@ private:
     // out, and so does the rest as it streams past.
     void Hold(std::string_view bytes)
     {
-        for (std::size_t i = 0; i < bytes.size() && !FFieldHasText; ++i) FFieldHasText = !IsEntryBlank(bytes[i]);
+        if (!FFieldHasText) FFieldHasText = HasText(bytes);
         if (FFieldTooLong) {
             FOutput.Put(bytes);
             return;
@@ -214,38 +288,55 @@ private:
             if (FFieldHasText) Refuse(TooLongLineMessage(field, FRules.Jde));
             return;
         }
+        PutWithFieldConverted(field, field);
+    }
+
+    // text, with the entry of field (a part of text, at most LongestEntryLine
+    // bytes) converted in place; or unchanged when the field is blank or its
+    // entry is refused. text: small enough to reserve in one piece.
+    void PutWithFieldConverted(std::string_view text, std::string_view field)
+    {
         const std::string_view entry = EntryOfField(field);
         if (entry.empty()) {  // blanks only, or "" or "  ": a blank date
-            FOutput.Put(field);
+            FOutput.Put(text);
             return;
         }
-        char result[DigitResultCapacity];
+        const std::size_t before = static_cast<std::size_t>(entry.data() - text.data());
+        const std::string_view after = text.substr(before + entry.size());
+        char* const out = FOutput.Reserve(text.size() + DigitResultCapacity);
+        std::memcpy(out, text.data(), before);
         std::size_t size = 0;
-        if (!ConvertEntry(entry, FRules, result, size, FMessage)) {
-            FOutput.Put(field);
+        if (!ConvertEntry(entry, FRules, out + before, size, FMessage)) {
+            FOutput.Put(text);
             Refuse(FMessage);
             return;
         }
-        const std::size_t entryStart = static_cast<std::size_t>(entry.data() - field.data());
-        FOutput.Put(field.substr(0, entryStart));
-        FOutput.Put({result, size});
-        FOutput.Put(field.substr(entryStart + entry.size()));
+        std::memcpy(out + before + size, after.data(), after.size());
+        FOutput.Commit(before + size + after.size());
+    }
+
+    static bool HasText(std::string_view bytes) noexcept
+    {
+        for (const char c : bytes) {
+            if (!IsEntryBlank(c)) return true;
+        }
+        return false;
     }
 
     void EndLineAtEndOfInput()
     {
         switch (FPart) {
-        case TPart::BeforeField: RefuseShortLine(); break;
+        case TPart::BeforeField: RefuseShortLine(FFieldNumber); break;
         case TPart::Field: EndField(); break;
         case TPart::RestOfLine: break;
         }
     }
 
-    void RefuseShortLine()
+    void RefuseShortLine(std::uint32_t fields)
     {
         std::string message = "the line has only ";
-        message += TDecimalText(FFieldNumber).View();
-        message += FFieldNumber == 1 ? " field" : " fields";
+        message += TDecimalText(fields).View();
+        message += fields == 1 ? " field" : " fields";
         Refuse(message);
     }
 
@@ -265,6 +356,7 @@ private:
     TBufferedOutput& FErrors;
     const TDigitRules& FRules;
     const TFieldSelection& FSelection;
+    const TFieldBytes FBytes;
     TFieldScanner FScanner;
 
     TPart FPart = TPart::BeforeField;

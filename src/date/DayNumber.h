@@ -25,11 +25,14 @@ struct TCalendarDate {
 inline constexpr std::int32_t FirstYear = 1;
 inline constexpr std::int32_t LastYear = 9999;
 
-// 1 for a leap year, else 0. Computed without a branch: on random dates a
-// mispredicted branch costs more than the divisions.
+// 1 for a leap year, else 0: every fourth year, but of the hundredth years
+// only every fourth. Computed without a branch (on random dates a
+// mispredicted branch costs more than the arithmetic) and with one division:
+// a multiple of 4 is a multiple of 100 when it is one of 25, and a multiple
+// of 100 is one of 400 when it is one of 16.
 constexpr int LeapYearIndex(std::int32_t year) noexcept
 {
-    return static_cast<int>((year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0)));
+    return static_cast<int>(((year & 3) == 0) & ((year % 25 != 0) | ((year & 15) == 0)));
 }
 
 constexpr bool IsLeapYear(std::int32_t year) noexcept
@@ -128,6 +131,8 @@ static_assert(DaysBeforeMonth(1999, 12) + 31 == 365 && DaysBeforeMonth(2000, 12)
 static_assert(DaysBeforeMonth(1900, 3) == 59 && DaysBeforeMonth(2000, 3) == 60);
 static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 && DaysInMonth(2001, 12) == 31);
 static_assert(DaysInYear(1900) == 365 && DaysInYear(2000) == 366 && DaysInYear(2024) == 366);
+static_assert(!IsLeapYear(1) && IsLeapYear(4) && !IsLeapYear(100) && IsLeapYear(400) && !IsLeapYear(2100) &&
+              IsLeapYear(0) && !IsLeapYear(-1) && IsLeapYear(-4) && !IsLeapYear(-100) && IsLeapYear(-400));
 static_assert(CalendarDateOf(1) == TCalendarDate{1, 1, 1});
 static_assert(CalendarDateOf(DateTimeEpoch) == TCalendarDate{1899, 12, 30});
 static_assert(CalendarDateOf(730120) == TCalendarDate{2000, 1, 1});
