@@ -1,7 +1,6 @@
-// One entry, from the command line or from a line of input, converted by the
-// window's rules. The window's field takes only digits; here an entry of any
-// other character, or of a length the window would beep at, is refused with
-// a message naming it. Messages are UTF-8 whatever the entry holds: its bytes
+// One entry, from the command line, a line of input or a field of one,
+// converted by the window's rules. An entry of none of the forms is refused
+// with a message naming it. Messages are UTF-8 whatever the entry holds: its bytes
 // outside printable ASCII are written as \xHH.
 #pragma once
 
@@ -26,7 +25,7 @@ inline std::string_view TrimEntry(std::string_view text) noexcept
 }
 
 // Why an entry was refused; out: what the conversion wrote.
-std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out);
+std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out, bool jde);
 
 // A trimmed entry converted into out (room for DigitResultCapacity bytes):
 // true with the result's size; false with why it was refused in message.
@@ -39,9 +38,9 @@ inline bool ConvertEntry(std::string_view entry, const TDigitRules& rules, char*
         size = result.Size;
         return true;
     }
-    message = RefusalMessage(entry, result, out);
+    message = RefusalMessage(entry, result, out, rules.Jde);
     return false;
 }
 
-// The message of a line too long to hold an entry; start: its first bytes.
-std::string TooLongLineMessage(std::string_view start);
+// The message of a text too long to hold an entry; start: its first bytes.
+std::string TooLongLineMessage(std::string_view start, bool jde);

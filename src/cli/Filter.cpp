@@ -25,7 +25,7 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
             output.Commit(size + 1);
             continue;
         }
-        if (line.TooLong) message = TooLongLineMessage(line.Text);
+        if (line.TooLong) message = TooLongLineMessage(line.Text, rules.Jde);
         allConverted = false;
         errors.Put("vtdate: line ");
         errors.Put(TDecimalText(static_cast<std::int64_t>(lineNumber)).View());

@@ -2,8 +2,23 @@
 
 #include <cstring>
 
-TLineReader::TLineReader(TByteSource& source, std::size_t blockSize)
-    : FSource(source), FBlock(new char[blockSize]), FBlockSize(blockSize)
+namespace {
+
+// A block holds many lines, and always more than the longest that is kept.
+constexpr std::size_t BlockSize = 64 * 1024;
+
+// The most bytes a line that can hold an entry has before its LF: its CR.
+constexpr std::size_t LongestKeptLine = LongestEntryLine + 1;
+
+// The length of a line without the CR of a CR LF.
+std::size_t ContentLength(const char* begin, std::size_t length) noexcept
+{
+    return length > 0 && begin[length - 1] == '\r' ? length - 1 : length;
+}
+
+}  // namespace
+
+TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char[BlockSize])
 {
 }
 
@@ -12,7 +27,7 @@ const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const 
     // A line that can hold an entry is short: a plain loop finds its end
     // sooner than a call to memchr, which is left to the long ones.
     if (!FSkipping) {
-        const std::size_t searched = size < LongestEntryLine + 1 ? size : LongestEntryLine + 1;
+        const std::size_t searched = size < LongestKeptLine + 1 ? size : LongestKeptLine + 1;
         for (std::size_t i = 0; i < searched; ++i) {
             if (begin[i] == '\n') return begin + i;
         }
@@ -28,7 +43,7 @@ bool TLineReader::Next(TLine& line)
         const char* const found = FindLineEnd(begin, FEnd - FBegin);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
-            if (FSkipping || length > LongestEntryLine) {
+            if (FSkipping || ContentLength(begin, length) > LongestEntryLine) {
                 if (!FSkipping) KeepStartOfLongLine();
                 FBegin += length + 1;
                 return HandOutLongLine(line);
@@ -39,7 +54,10 @@ bool TLineReader::Next(TLine& line)
         }
         // No LF in the bytes left: a line that has grown too long is cut
         // here, and what is read of it is dropped.
-        if (!FSkipping && FEnd - FBegin > LongestEntryLine) KeepStartOfLongLine();
+        if (!FSkipping && FEnd - FBegin > LongestKeptLine) KeepStartOfLongLine();
+        if (FInputEnded && !FSkipping && ContentLength(begin, FEnd - FBegin) > LongestEntryLine) {
+            KeepStartOfLongLine();  // the last line, without LF
+        }
         if (FSkipping) FBegin = FEnd;
         if (FInputEnded) {
             if (FSkipping) return HandOutLongLine(line);
@@ -67,15 +85,15 @@ bool TLineReader::HandOutLongLine(TLine& line) noexcept
 
 void TLineReader::ReadMore()
 {
-    // The unfinished line (shorter than LongestEntryLine) moves to the front
-    // of the block, so the block always has room for more.
+    // The unfinished line (no longer than LongestKeptLine) moves to the
+    // front of the block, so the block always has room for more.
     const std::size_t kept = FEnd - FBegin;
     if (FBegin > 0) {
         std::memmove(FBlock.get(), FBlock.get() + FBegin, kept);
         FBegin = 0;
         FEnd = kept;
     }
-    const std::size_t read = FSource.Read(FBlock.get() + FEnd, FBlockSize - FEnd);
+    const std::size_t read = FSource.Read(FBlock.get() + FEnd, BlockSize - FEnd);
     if (read == 0) FInputEnded = true;
     FEnd += read;
 }

@@ -12,8 +12,8 @@
 
 #include "ByteStreams.h"
 
-// The longest line that can hold an entry: eight digits with plenty of
-// blanks around them.
+// The longest line that can hold an entry, its line end (LF or CR LF) not
+// counted: ten bytes with plenty of blanks around them.
 inline constexpr std::size_t LongestEntryLine = 64;
 
 struct TLine {
@@ -25,7 +25,7 @@ struct TLine {
 
 class TLineReader {
 public:
-    explicit TLineReader(TByteSource& source, std::size_t blockSize = 64 * 1024);
+    explicit TLineReader(TByteSource& source);
 
     // The next line, or false at the end of the input. A last line without
     // LF is a line as well. The view is valid until the next call. Throws
@@ -40,7 +40,6 @@ private:
 
     TByteSource& FSource;  // borrowed: outlives the reader
     std::unique_ptr<char[]> FBlock;
-    std::size_t FBlockSize;
     std::size_t FBegin = 0;  // first byte not yet handed out
     std::size_t FEnd = 0;    // end of the bytes read
     bool FInputEnded = false;

@@ -1,6 +1,7 @@
 // vtdate's command line: options and entries.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,12 @@ struct TOptions {
     bool TwoDigitYearIsY2K = true;  // --no-y2k switches it off
     bool Strict = false;            // --strict
     TResultStyle Style = TResultStyle::Label;  // --iso
+    bool Jde = false;        // --jde
+    // --field N: convert field N (from 1) of each input line, the rest of the
+    // line as it was; 0 for whole lines.
+    std::uint32_t Field = 0;
+    char Delimiter = '\t';  // --delimiter C
+    bool Header = false;     // --header: the first line passes through
     bool Countdown = false;  // --countdown
     bool Help = false;       // --help
     bool Version = false;    // --version
@@ -23,7 +30,8 @@ struct TOptions {
 };
 
 // The arguments after the program name. False with the message of a usage
-// error: an unknown option, or a missing or bad year.
+// error: an unknown option, a missing or bad value, or options that do not
+// go together.
 bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options, std::string& error);
 
 // The conversion rules of a run: the current year is --year, else the year

@@ -17,14 +17,16 @@ namespace {
     throw EStreamError(std::strerror(error));
 }
 
-// True when the call may be tried again: interrupted, or a non-blocking
-// descriptor that is not ready (then waited for).
-bool MayRetry(int descriptor, short readiness)
+// After a failed read or write with the given errno: returns when the call
+// may be tried again (it was interrupted, or a non-blocking descriptor was
+// not ready and has been waited for), else throws with the call's reason.
+// The reason is taken before poll() can change errno.
+void RetryOrThrow(int error, int descriptor, short readiness)
 {
-    if (errno == EINTR) return true;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    if (error == EINTR) return;
+    if (error != EAGAIN && error != EWOULDBLOCK) ThrowStreamError(error);
     pollfd wanted{descriptor, readiness, 0};
-    return poll(&wanted, 1, -1) >= 0 || errno == EINTR;
+    if (poll(&wanted, 1, -1) < 0 && errno != EINTR) ThrowStreamError(error);
 }
 
 class TDescriptorSource final : public TByteSource {
@@ -36,7 +38,7 @@ public:
         for (;;) {
             const ssize_t count = read(FDescriptor, buffer, capacity);
             if (count >= 0) return static_cast<std::size_t>(count);
-            if (!MayRetry(FDescriptor, POLLIN)) ThrowStreamError(errno);
+            RetryOrThrow(errno, FDescriptor, POLLIN);
         }
     }
 
@@ -53,7 +55,7 @@ public:
         while (!bytes.empty()) {
             const ssize_t count = write(FDescriptor, bytes.data(), bytes.size());
             if (count < 0) {
-                if (!MayRetry(FDescriptor, POLLOUT)) ThrowStreamError(errno);
+                RetryOrThrow(errno, FDescriptor, POLLOUT);
                 continue;
             }
             // No byte taken for a non-empty write: the device takes no more.

@@ -7,6 +7,7 @@
 
 #include "BufferedOutput.h"
 #include "Entry.h"
+#include "FieldFilter.h"
 #include "Filter.h"
 #include "Options.h"
 #include "date/Countdown.h"
@@ -77,8 +78,10 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         return ExitConverted;
     }
 
-    // The clock is read only when no --year stands for it.
-    const TDigitRules rules = RulesOfRun(options, options.Year ? std::optional<int>() : YearOfToday(clock));
+    // The clock is read only when no --year stands for it, and JD Edwards
+    // dates, whose years are written whole, need none.
+    const bool needsToday = !options.Year && !options.Jde;
+    const TDigitRules rules = RulesOfRun(options, needsToday ? YearOfToday(clock) : std::optional<int>());
     bool allConverted = true;
     if (options.Countdown) {
         try {
@@ -93,7 +96,11 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         allConverted = ConvertArguments(options, rules, output, errors) && allConverted;
     } else if (!options.Countdown) {
         try {
-            allConverted = RunFilter(streams.Input, output, errors, rules) && allConverted;
+            const bool filtered = options.Field == 0
+                ? RunFilter(streams.Input, output, errors, rules)
+                : RunFieldFilter(streams.Input, output, errors, rules,
+                                 {options.Field, options.Delimiter, options.Header});
+            allConverted = filtered && allConverted;
         } catch (const EStreamError& error) {
             PutError(errors, "cannot read standard input: " + error.Message());
             allConverted = false;

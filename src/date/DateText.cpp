@@ -151,7 +151,7 @@ bool TryReadCalendarDate(std::string_view text, int currentYear, const TShortDat
     reader.SkipSeparator();  // one trailing separator is allowed
     reader.SkipBlanks();
 
-    if (fullYear < 1 || fullYear > 9999 ||
+    if (fullYear < daynumber::FirstYear || fullYear > daynumber::LastYear ||
         !daynumber::IsValidDate(static_cast<std::int32_t>(fullYear), month.Value, day.Value) ||
         !reader.AtEnd()) {
         return false;

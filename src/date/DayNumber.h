@@ -21,33 +21,65 @@ struct TCalendarDate {
     friend constexpr bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
 };
 
+// The years that a date of the calendar may have.
+inline constexpr std::int32_t FirstYear = 1;
+inline constexpr std::int32_t LastYear = 9999;
+
+// 1 for a leap year, else 0: every fourth year, but of the hundredth years
+// only every fourth. Computed without a branch (on random dates a
+// mispredicted branch costs more than the arithmetic) and with one division:
+// a multiple of 4 is a multiple of 100 when it is one of 25, and a multiple
+// of 100 is one of 400 when it is one of 16.
+constexpr int LeapYearIndex(std::int32_t year) noexcept
+{
+    return static_cast<int>(((year & 3) == 0) & ((year % 25 != 0) | ((year & 15) == 0)));
+}
+
 constexpr bool IsLeapYear(std::int32_t year) noexcept
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return LeapYearIndex(year) == 1;
+}
+
+// Days of the year before the first of each month, in a common year [0] and
+// a leap year [1]; the thirteenth is the length of the year.
+struct TDaysBeforeMonthTable {
+    std::int32_t Days[2][13]{};
+
+    constexpr TDaysBeforeMonthTable()
+    {
+        constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int leap = 0; leap < 2; ++leap) {
+            for (int month = 1; month <= 12; ++month) {
+                const std::int32_t february = month - 1 == 1 ? leap : 0;
+                Days[leap][month] = Days[leap][month - 1] + lengths[month - 1] + february;
+            }
+        }
+    }
+};
+
+inline constexpr TDaysBeforeMonthTable DaysBeforeMonthTable;
+
+// Days of the year before the first of the month; month: 1..12.
+constexpr std::int32_t DaysBeforeMonth(std::int32_t year, std::int32_t month) noexcept
+{
+    return DaysBeforeMonthTable.Days[LeapYearIndex(year)][month - 1];
 }
 
 // month: 1..12.
 constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) noexcept
 {
-    constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
-}
-
-// Days of the year before the first of the month; month: 1..12.
-constexpr std::int32_t DaysBeforeMonth(std::int32_t year, std::int32_t month) noexcept
-{
-    constexpr std::int32_t before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return before[month - 1] + (month > 2 && IsLeapYear(year) ? 1 : 0);
+    const std::int32_t* const before = DaysBeforeMonthTable.Days[LeapYearIndex(year)];
+    return before[month] - before[month - 1];
 }
 
 constexpr std::int32_t DaysInYear(std::int32_t year) noexcept
 {
-    return IsLeapYear(year) ? 366 : 365;
+    return DaysBeforeMonthTable.Days[LeapYearIndex(year)][12];
 }
 
 constexpr bool IsValidDate(std::int32_t year, std::int32_t month, std::int32_t day) noexcept
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+    return year >= FirstYear && year <= LastYear && month >= 1 && month <= 12 && day >= 1 &&
            day <= DaysInMonth(year, month);
 }
 
@@ -97,6 +129,10 @@ static_assert(DayNumberOf(2000, 1, 1) == 730120);
 static_assert(DayNumberOf(9999, 12, 31) == 3652059);
 static_assert(DaysBeforeMonth(1999, 12) + 31 == 365 && DaysBeforeMonth(2000, 12) + 31 == 366);
 static_assert(DaysBeforeMonth(1900, 3) == 59 && DaysBeforeMonth(2000, 3) == 60);
+static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 && DaysInMonth(2001, 12) == 31);
+static_assert(DaysInYear(1900) == 365 && DaysInYear(2000) == 366 && DaysInYear(2024) == 366);
+static_assert(!IsLeapYear(1) && IsLeapYear(4) && !IsLeapYear(100) && IsLeapYear(400) && !IsLeapYear(2100) &&
+              IsLeapYear(0) && !IsLeapYear(-1) && IsLeapYear(-4) && !IsLeapYear(-100) && IsLeapYear(-400));
 static_assert(CalendarDateOf(1) == TCalendarDate{1, 1, 1});
 static_assert(CalendarDateOf(DateTimeEpoch) == TCalendarDate{1899, 12, 30});
 static_assert(CalendarDateOf(730120) == TCalendarDate{2000, 1, 1});

@@ -13,6 +13,7 @@
 #include "DateTime.h"
 #include "DayNumber.h"
 #include "ShortText.h"
+#include "TwoDigitYear.h"
 #include "base/Utf8.h"
 
 namespace {
@@ -62,14 +63,6 @@ private:
     bool FAscii;
     std::size_t FLength;
 };
-
-// With the Y2K mark, two-digit years 00..50 are 2000..2050; other years
-// are left to the date reading, which puts one or two digits in the current
-// century.
-std::int32_t TwoDigitYear(std::int32_t year, bool twoDigitYearIsY2K) noexcept
-{
-    return twoDigitYearIsY2K && year <= 50 ? year + 2000 : year;
-}
 
 char SeparatorOf(TResultStyle style) noexcept
 {
@@ -128,7 +121,7 @@ TConversion ConvertOrdinalDate(std::string_view entry, const TConversionOptions&
     const std::string_view yearGroup = twoDigitYear ? text.Group(1, 2) : text.Group(1, 4);
     std::int32_t year = 0;
     if (!TryReadIntegerText(yearGroup, year)) return TConversion::Failure(TConversionError::NotAnInteger, yearGroup);
-    if (twoDigitYear) year = TwoDigitYear(year, options.TwoDigitYearIsY2K);
+    if (twoDigitYear) year = twodigityear::YearOf(year, options.TwoDigitYearIsY2K);
     const std::string_view dayGroup = twoDigitYear ? text.Group(3, 3) : text.Group(5, 3);
     std::int32_t dayOfYear = 0;
     if (!TryReadIntegerText(dayGroup, dayOfYear)) return TConversion::Failure(TConversionError::NotAnInteger, dayGroup);
@@ -171,7 +164,7 @@ TConversion ConvertCalendarDate(std::string_view entry, const TConversionOptions
         const std::string_view yearGroup = text.Group(1, 2);
         std::int32_t year = 0;
         if (!TryReadIntegerText(yearGroup, year)) return TConversion::Failure(TConversionError::NotAnInteger, yearGroup);
-        const TDecimalText yearText(TwoDigitYear(year, options.TwoDigitYearIsY2K));
+        const TDecimalText yearText(twodigityear::YearOf(year, options.TwoDigitYearIsY2K));
         date += yearText.View();
         date += "/";
         date += text.Group(3, 2);

@@ -3,7 +3,8 @@
 // text, or a refusal with the same message. Every entry of 5, 6 and 7 digits,
 // and of 8 digits every year 0000-9999 with the months 00-19 and the days
 // 00-39; under both year options, for current years at the edges of their
-// centuries and one below 100, in both styles, with and without --strict.
+// centuries and one below 100, in both styles, each with and without
+// --strict.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ std::string DirectAnswer(std::string_view entry, const TDigitRules& rules)
     case TDigitOutcome::NotADate: return NotADateMessage(text);
     case TDigitOutcome::NeedsCurrentYear: return "needs the current year";
     case TDigitOutcome::NotAnEntry: return "not an entry";
+    case TDigitOutcome::OutsideJdeYears: return "outside JD Edwards' years";
     }
     return "no outcome";
 }
@@ -76,25 +78,25 @@ void ExpectBothPathsAgree(std::string_view limits)
     for (const int currentYear : CurrentYears) {
         for (const bool y2k : {true, false}) {
             for (const TResultStyle style : {TResultStyle::Label, TResultStyle::Iso}) {
-                // --strict changes the ordinal conversion alone, and with
-                // the ISO style it is checked on every form all the same.
-                const bool strict = style == TResultStyle::Iso;
-                const TConversionOptions options{y2k, currentYear, strict, style};
-                const TDigitRules rules = DigitRulesOf(options);
-                SCOPED_TRACE("current year " + std::to_string(currentYear) + (y2k ? ", 00-50 is Y2K" : "") +
-                             (strict ? ", --strict --iso" : ""));
-                int differences = 0;
-                long entries = 0;
-                ForEachEntry(limits, [&](std::string_view entry) {
-                    ++entries;
-                    const TConversion window = WindowConversion(entry, options);
-                    if (!Agree(window, entry, rules) && ++differences <= 5) {
-                        ADD_FAILURE() << entry << ": window "
-                                      << (window.Succeeded() ? "=" + std::string(window.Text()) : window.Message())
-                                      << ", direct " << DirectAnswer(entry, rules);
-                    }
-                });
-                EXPECT_EQ(differences, 0) << "of " << entries << " entries";
+                for (const bool strict : {false, true}) {
+                    const TConversionOptions options{y2k, currentYear, strict, style};
+                    const TDigitRules rules = DigitRulesOf(options);
+                    SCOPED_TRACE("current year " + std::to_string(currentYear) + (y2k ? ", 00-50 is Y2K" : "") +
+                                 (strict ? ", --strict" : "") + (style == TResultStyle::Iso ? ", --iso" : ""));
+                    int differences = 0;
+                    long entries = 0;
+                    ForEachEntry(limits, [&](std::string_view entry) {
+                        ++entries;
+                        const TConversion window = WindowConversion(entry, options);
+                        if (!Agree(window, entry, rules) && ++differences <= 5) {
+                            ADD_FAILURE() << entry << ": window "
+                                          << (window.Succeeded() ? "=" + std::string(window.Text())
+                                                                 : window.Message())
+                                          << ", direct " << DirectAnswer(entry, rules);
+                        }
+                    });
+                    EXPECT_EQ(differences, 0) << "of " << entries << " entries";
+                }
             }
         }
     }

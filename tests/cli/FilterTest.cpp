@@ -16,7 +16,8 @@
 namespace {
 
 const std::string NotAnEntry =
-    "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)\n";
+    "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
+    " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)\n";
 
 TEST(Filter, KeepsOutputLinesAlignedWithInputLines)
 {
@@ -154,6 +155,27 @@ public:
 private:
     std::string FText;
 };
+
+// The limit counts the line without its end: a line of 64 bytes is taken
+// with LF and with CR LF alike, and at the end of the input without either.
+TEST(Filter, TakesTheLongestLineWhateverItsLineEnd)
+{
+    const std::string longest = std::string(28, ' ') + "1999365" + std::string(29, ' ');  // 64 bytes
+    const std::string tooLong = longest + " ";
+    const std::string input = longest + "\n" + longest + "\r\n" + tooLong + "\n" + tooLong + "\r\n" + longest + "\r";
+    const std::string output = "1999/12/31\n1999/12/31\n\n\n1999/12/31\n";
+    const std::string tooLongMessage = "'1999365" + std::string(29, ' ') + "\u2026" + NotAnEntry;
+    const std::string errors = "vtdate: line 3: " + tooLongMessage + "vtdate: line 4: " + tooLongMessage;
+    for (const std::size_t piece : {1u, 64u, 65u, 66u, 4096u}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
+        EXPECT_EQ(run.Output, output);
+        EXPECT_EQ(run.Errors, errors);
+    }
+    const TRunResult lastTooLong = RunVtDateWith({}, tooLong);
+    EXPECT_EQ(lastTooLong.Output, "\n");
+    EXPECT_EQ(lastTooLong.Errors, "vtdate: line 1: " + tooLongMessage);
+}
 
 TEST(Filter, ConvertsTheLinesBeforeAnInputThatCannotBeReadAndReportsIt)
 {

@@ -94,7 +94,8 @@ TEST(VtDate, NamesTheBuiltTextOfAnImpossibleDateInJapanese)
 
 TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
 {
-    const std::string expected = "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD)\n";
+    const std::string expected = "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
+                                 " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)\n";
     ExpectRuns({
         {{"1234"}, "", 1, "vtdate: '1234" + expected},
         {{"123456789"}, "", 1, "vtdate: '123456789" + expected},
@@ -192,6 +193,30 @@ TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)
         {{"--year", "10000", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '10000'\n"},
         {{"--year=", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not ''\n"},
         {{"--year", "-1999", "99001"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '-1999'\n"},
+        // What came from outside reaches the terminal escaped, control bytes
+        // and all, and cut when long.
+        {{"--\x1B[2J"}, "", 2, "vtdate: unknown option '--\\x1B[2J' (vtdate --help lists the options)\n"},
+        {{"--year", "19\xFF"}, "", 2, "vtdate: --year needs a year from 1 to 9999, not '19\\xFF'\n"},
+        {{"--" + std::string(50, 'y')}, "", 2,
+         "vtdate: unknown option '--" + std::string(38, 'y') + "\xE2\x80\xA6' (vtdate --help lists the options)\n"},
+        // Options that mean nothing together.
+        {{"--jde", "--year", "1999", "99001"}, "", 2,
+         "vtdate: --year has no meaning with --jde: its years are written whole\n"},
+        {{"--no-y2k", "--jde", "99001"}, "", 2,
+         "vtdate: --no-y2k has no meaning with --jde: its years are written whole\n"},
+        {{"--field", "2", "2026-351"}, "", 2,
+         "vtdate: --field converts standard input, not entries on the command line\n"},
+        {{"--delimiter", ","}, "", 2, "vtdate: --delimiter goes with --field\n"},
+        {{"--header"}, "", 2, "vtdate: --header goes with --field\n"},
+        {{"--field", "0"}, "", 2, "vtdate: --field needs a field number from 1, not '0'\n"},
+        {{"--field"}, "", 2, "vtdate: --field needs a field number from 1\n"},
+        {{"--field=x2"}, "", 2, "vtdate: --field needs a field number from 1, not 'x2'\n"},
+        {{"--field", "2", "--delimiter", ",,"}, "", 2,
+         "vtdate: --delimiter needs one byte other than a quote or a line end, not ',,'\n"},
+        {{"--field", "2", "--delimiter", "\""}, "", 2,
+         "vtdate: --delimiter needs one byte other than a quote or a line end, not '\"'\n"},
+        {{"--field", "2", "--delimiter=\n"}, "", 2,
+         "vtdate: --delimiter needs one byte other than a quote or a line end, not '\\x0A'\n"},
     }, In1999);
 }
 
@@ -200,7 +225,8 @@ TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
     const TRunResult help = RunVtDateWith({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_EQ(help.Errors, "");
-    for (const char* option : {"--year", "--no-y2k", "--iso", "--strict", "--countdown", "--help", "--version"}) {
+    for (const char* option : {"--year", "--no-y2k", "--iso", "--strict", "--jde", "--field", "--delimiter", "--header",
+                               "--countdown", "--help", "--version"}) {
         SCOPED_TRACE(option);
         // Each option has a line of its own that starts with it, and an
         // example that uses it.
@@ -209,7 +235,7 @@ TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
     }
 
     const TRunResult version = RunVtDateWith({"--version", "1234"});
-    EXPECT_EQ(version.Output, "vtdate 1.0.0.0\n");
+    EXPECT_EQ(version.Output, "vtdate " VT_PROJECT_VERSION "\n");
     EXPECT_EQ(version.ExitCode, 0);
 }
 

@@ -1,9 +1,13 @@
 // vtdate's filter on arbitrary standard input with arbitrary options. The
 // first byte chooses the options and the clock, the second the size of the
-// pieces the input arrives in; the rest is the input. Whatever it holds:
-// one output line per input line, a message for exactly the lines whose
-// output is empty, each naming its line, messages free of control bytes,
-// and exit code 1 exactly when a line was refused.
+// pieces the input arrives in; with --field, the third chooses the field and
+// --header and the fourth is the delimiter. The rest is the input. Whatever
+// it holds: one output line per input line, messages that name their lines
+// in order and are free of control bytes, and exit code 1 exactly when a
+// message was given. Whole lines: a message for exactly the lines whose
+// output is empty, but for JD Edwards' blank date. One field: every line is
+// the input line with at most that one field changed, and a line named by a
+// message is written unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,20 +19,41 @@
 
 namespace {
 
-std::vector<std::string> ArgumentsOf(std::uint8_t choice)
+void Require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+struct TFieldChoice {
+    unsigned Field = 0;  // 0: whole lines
+    char Delimiter = ',';
+    bool Header = false;
+};
+
+std::vector<std::string> ArgumentsOf(std::uint8_t choice, const TFieldChoice& field)
 {
     std::vector<std::string> arguments;
-    if (choice & 0x01) arguments.push_back("--no-y2k");
+    const bool jde = choice & 0x40;
+    if (jde) arguments.push_back("--jde");
+    if ((choice & 0x01) && !jde) arguments.push_back("--no-y2k");
     if (choice & 0x02) arguments.push_back("--iso");
     if (choice & 0x04) arguments.push_back("--strict");
     const char* const years[] = {nullptr, "1999", "50", "2099"};
-    if (const char* year = years[(choice >> 4) & 0x03]) {
+    if (const char* year = years[(choice >> 4) & 0x03]; year != nullptr && !jde) {
         arguments.push_back("--year");
         arguments.push_back(year);
+    }
+    if (field.Field != 0) {
+        arguments.push_back("--field");
+        arguments.push_back(std::to_string(field.Field));
+        arguments.push_back("--delimiter");
+        arguments.push_back(std::string(1, field.Delimiter));
+        if (field.Header) arguments.push_back("--header");
     }
     return arguments;
 }
 
+// The lines of a text without their LF; a last line without LF is a line.
 std::vector<std::string_view> LinesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -41,9 +66,48 @@ std::vector<std::string_view> LinesOf(std::string_view text)
     return lines;
 }
 
-void Require(bool condition)
+// Where field `field` (from 1) of a line begins and ends: fields part at
+// the delimiter, but not inside the quotes of a field that begins with a
+// quote. False when the line has fewer fields.
+bool FindField(std::string_view line, unsigned field, char delimiter, std::size_t& begin, std::size_t& end)
 {
-    if (!condition) std::abort();
+    unsigned number = 1;
+    std::size_t start = 0;
+    bool quoted = false;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            const char c = line[i];
+            if (inQuotes) {
+                if (c == '"') inQuotes = false;
+                continue;
+            }
+            if (c == '"' && (i == start || quoted)) {
+                quoted = inQuotes = true;
+                continue;
+            }
+            if (c != delimiter) continue;
+        }
+        if (number == field) {
+            begin = start;
+            end = i;
+            return true;
+        }
+        ++number;
+        start = i + 1;
+        quoted = false;
+    }
+    return false;
+}
+
+// One to six digits, all of them zeros, blanks around: JD Edwards' blank date.
+bool IsBlankJdeDate(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return false;
+    text.remove_prefix(first);
+    text = text.substr(0, text.find_last_not_of(" \t\r") + 1);
+    return !text.empty() && text.size() <= 6 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
 }  // namespace
@@ -53,14 +117,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const std::uint8_t choice = data[0];
     const std::size_t piece = std::size_t{data[1]} + 1;
-    const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
+    std::size_t skipped = 2;
+    TFieldChoice field;
+    if (choice & 0x80) {
+        if (size < 4) return 0;
+        field.Field = (data[2] & 0x03) + 1u;
+        field.Header = data[2] & 0x04;
+        const char delimiter = static_cast<char>(data[3]);
+        field.Delimiter = delimiter == '"' || delimiter == '\n' || delimiter == '\r' ? ',' : delimiter;
+        skipped = 4;
+    }
+    const bool jde = choice & 0x40;
+    const std::string input(reinterpret_cast<const char*>(data) + skipped, size - skipped);
     // A clock without a date, or the date of a run in 2024.
     const TLocalDate today = (choice & 0x08) ? TLocalDate{} : TLocalDate{2024, 6, 1};
-    const TRunResult run = RunVtDateWith(ArgumentsOf(choice), input, today, piece);
+    const TRunResult run = RunVtDateWith(ArgumentsOf(choice, field), input, today, piece);
 
     const std::vector<std::string_view> inputLines = LinesOf(input);
     const std::vector<std::string_view> outputLines = LinesOf(run.Output);
-    Require(run.Output.empty() || run.Output.back() == '\n');
     Require(outputLines.size() == inputLines.size());
 
     std::vector<bool> named(outputLines.size(), false);
@@ -68,15 +142,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view message : LinesOf(run.Errors)) {
         const std::string_view prefix = "vtdate: line ";
         Require(message.starts_with(prefix));
-        const std::size_t colon = message.find(':', prefix.size());
-        Require(colon != std::string_view::npos);
-        const std::size_t line = std::stoul(std::string(message.substr(prefix.size(), colon - prefix.size())));
+        const std::size_t numberEnd = message.find_first_not_of("0123456789", prefix.size());
+        Require(numberEnd != std::string_view::npos && numberEnd > prefix.size());
+        const std::size_t line = std::stoul(std::string(message.substr(prefix.size(), numberEnd - prefix.size())));
         Require(line > previous && line <= outputLines.size());
+        if (field.Field != 0) {
+            Require(message.substr(numberEnd).starts_with(", field " + std::to_string(field.Field) + ": "));
+        }
         previous = line;
         named[line - 1] = true;
         for (const char c : message) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     }
-    for (std::size_t i = 0; i < outputLines.size(); ++i) Require(named[i] == outputLines[i].empty());
     Require(run.ExitCode == (previous > 0 ? 1 : 0));
+
+    if (field.Field == 0) {
+        Require(run.Output.empty() || run.Output.back() == '\n');
+        for (std::size_t i = 0; i < outputLines.size(); ++i) {
+            const bool blankDate = jde && IsBlankJdeDate(inputLines[i]);
+            Require(named[i] == (outputLines[i].empty() && !blankDate));
+        }
+        return 0;
+    }
+    Require(run.Output.empty() || (run.Output.back() == '\n') == (input.back() == '\n'));
+    for (std::size_t i = 0; i < outputLines.size(); ++i) {
+        const std::string_view in = inputLines[i];
+        const std::string_view out = outputLines[i];
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        if (named[i] || (field.Header && i == 0) || !FindField(in, field.Field, field.Delimiter, begin, end)) {
+            Require(out == in);
+            continue;
+        }
+        Require(out.size() >= begin + (in.size() - end));
+        Require(out.substr(0, begin) == in.substr(0, begin));
+        Require(out.substr(out.size() - (in.size() - end)) == in.substr(end));
+    }
     return 0;
 }

@@ -1,0 +1,121 @@
+// The pieces of vtdate's results, written straight into the caller's room
+// from tables of their digits: the hot path copies digits instead of
+// dividing for each. The tables are computed from the date core's calendar.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "date/DayNumber.h"
+
+namespace digittext {
+
+// The texts of 00..99, and of the days of the year 1..366 as "%i" writes
+// them.
+struct TDigitTexts {
+    char Pairs[100][2]{};
+    char DaysOfYear[367][4]{};  // up to three digits, then the count of them
+
+    constexpr TDigitTexts()
+    {
+        for (int value = 0; value < 100; ++value) {
+            Pairs[value][0] = static_cast<char>('0' + value / 10);
+            Pairs[value][1] = static_cast<char>('0' + value % 10);
+        }
+        for (int value = 1; value <= 366; ++value) {
+            char* text = DaysOfYear[value];
+            int size = 0;
+            if (value >= 100) text[size++] = static_cast<char>('0' + value / 100);
+            if (value >= 10) text[size++] = static_cast<char>('0' + value / 10 % 10);
+            text[size++] = static_cast<char>('0' + value % 10);
+            text[3] = static_cast<char>(size);
+        }
+    }
+};
+
+inline constexpr TDigitTexts DigitTexts;
+
+// The month and day of each day of the year 1..366, in a common year [0]
+// and a leap year [1]: the days of the year itself need no calendar
+// arithmetic.
+struct TMonthDay {
+    std::uint8_t Month = 0;
+    std::uint8_t Day = 0;
+};
+
+struct TMonthDayTable {
+    TMonthDay Days[2][367]{};
+
+    constexpr TMonthDayTable()
+    {
+        for (int leap = 0; leap < 2; ++leap) {
+            const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[leap];
+            for (std::int32_t month = 1; month <= 12; ++month) {
+                for (std::int32_t dayOfYear = before[month - 1] + 1; dayOfYear <= before[month]; ++dayOfYear) {
+                    Days[leap][dayOfYear] = {static_cast<std::uint8_t>(month),
+                                             static_cast<std::uint8_t>(dayOfYear - before[month - 1])};
+                }
+            }
+        }
+    }
+};
+
+inline constexpr TMonthDayTable MonthDays;
+
+static_assert(MonthDays.Days[0][365].Month == 12 && MonthDays.Days[0][365].Day == 31);
+static_assert(MonthDays.Days[1][60].Month == 2 && MonthDays.Days[1][60].Day == 29);
+static_assert(MonthDays.Days[0][60].Month == 3 && MonthDays.Days[0][60].Day == 1);
+
+inline char* PutTwoDigits(char* out, std::uint32_t value) noexcept  // value: 0..99
+{
+    std::memcpy(out, DigitTexts.Pairs[value], 2);
+    return out + 2;
+}
+
+// Four digits with leading zeros, five from the year 10000 on (day 999 of
+// 9999 lies in 10001).
+inline char* PutYear(char* out, std::uint32_t year) noexcept  // year: 0..99999
+{
+    if (year >= 10000) {
+        *out++ = static_cast<char>('0' + year / 10000);
+        year %= 10000;
+    }
+    out = PutTwoDigits(out, year / 100);
+    return PutTwoDigits(out, year % 100);
+}
+
+// "%i" of a day of the year, 1..366. All four bytes of its text are copied:
+// the caller's room is larger.
+inline char* PutDayOfYear(char* out, std::int32_t value) noexcept
+{
+    const char* const text = DigitTexts.DaysOfYear[value];
+    std::memcpy(out, text, 4);
+    return out + text[3];
+}
+
+// "%i" of a number of at most eleven characters.
+inline char* PutDecimal(char* out, std::int32_t value) noexcept
+{
+    constexpr std::size_t longest = 11;
+    return std::to_chars(out, out + longest, value).ptr;
+}
+
+inline char* PutText(char* out, std::string_view text) noexcept
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// "yyyy/mm/dd", or with '-' between the fields.
+inline char* PutCalendarDate(char* out, const daynumber::TCalendarDate& date, char separator) noexcept
+{
+    out = PutYear(out, static_cast<std::uint32_t>(date.Year));
+    *out++ = separator;
+    out = PutTwoDigits(out, static_cast<std::uint32_t>(date.Month));
+    *out++ = separator;
+    return PutTwoDigits(out, static_cast<std::uint32_t>(date.Day));
+}
+
+}  // namespace digittext

@@ -1,0 +1,67 @@
+#include "JdeEntry.h"
+
+#include "EntryDigits.h"
+
+namespace {
+
+using entrydigits::TDigits;
+using entrydigits::Written;
+
+// The years that CYYDDD can hold: C is one digit.
+constexpr std::int32_t FirstJdeYear = 1900;
+constexpr std::int32_t LastJdeYear = 2899;
+constexpr std::int32_t LongestJdeDate = 6;  // digits of CYYDDD
+constexpr std::int32_t DaysPerYearPart = 1000;  // the YYDDD of CYYDDD
+constexpr std::int32_t YearsPerCentury = 100;
+
+constexpr TDigitResult NotAnEntry{TDigitOutcome::NotAnEntry, 0};
+
+// CYYDDD of up to six digits.
+TDigitResult ConvertJdeDate(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+{
+    std::int32_t value = 0;
+    for (const char c : entry) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return NotAnEntry;
+        value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    if (value == 0) return {TDigitOutcome::Converted, 0};  // the blank date
+    const std::int32_t year = FirstJdeYear + value / DaysPerYearPart;  // 1900 + 100*C + YY
+    const std::int32_t dayOfYear = value % DaysPerYearPart;
+    return entrydigits::ConvertDayOfYear(year, dayOfYear, true, rules.Iso ? '-' : '/', entry, out);
+}
+
+// A calendar date to the number CYYDDD.
+TDigitResult ConvertCalendarDate(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
+{
+    daynumber::TCalendarDate date;
+    const TDigitResult read = entrydigits::ReadCalendarDate<4>(digits, rules, date, out);
+    if (read.Outcome != TDigitOutcome::Converted) return read;
+    if (date.Year < FirstJdeYear || date.Year > LastJdeYear) {
+        return Written(TDigitOutcome::OutsideJdeYears, out, digittext::PutCalendarDate(out, date, '/'));
+    }
+    const std::int32_t dayOfYear = daynumber::DaysBeforeMonth(date.Year, date.Month) + date.Day;
+    const std::int32_t yearsSince = date.Year - FirstJdeYear;  // 0..999: C and YY
+    static_assert((LastJdeYear - FirstJdeYear) / YearsPerCentury < 10, "C is one digit");
+    return Written(TDigitOutcome::Converted, out,
+                   digittext::PutDecimal(out, yearsSince * DaysPerYearPart + dayOfYear));
+}
+
+}  // namespace
+
+TDigitResult ConvertJdeEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+{
+    using entrydigits::ReadDigits;
+    TDigits digits{};
+    switch (entry.size()) {
+    case 8:  // YYYYMMDD
+        if (!ReadDigits<8>(entry.data(), digits)) return NotAnEntry;
+        return ConvertCalendarDate(digits, rules, out);
+    case 10:  // YYYY-MM-DD, YYYY/MM/DD
+        if (!ReadDigits<10, 4, 7>(entry.data(), digits)) return NotAnEntry;
+        return ConvertCalendarDate(digits, rules, out);
+    default:
+        if (entry.empty() || entry.size() > LongestJdeDate) return NotAnEntry;
+        return ConvertJdeDate(entry, rules, out);
+    }
+}

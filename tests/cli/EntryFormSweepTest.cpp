@@ -1,0 +1,144 @@
+// Sweeps over the entry forms: each form with separators converts as the
+// bare digits of the same date do, and vtdate reads back what it writes,
+// for every day of the calendar (native, optimised, beside the agreement
+// with the window's path).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "cli/DigitEntry.h"
+#include "date/DayNumber.h"
+
+namespace {
+
+// What a conversion made of an entry, result or refusal, for comparing.
+struct TAnswer {
+    TDigitOutcome Outcome;
+    std::string Text;
+    friend bool operator==(const TAnswer&, const TAnswer&) = default;
+};
+
+TAnswer AnswerOf(std::string_view entry, const TDigitRules& rules)
+{
+    char out[DigitResultCapacity];
+    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    return {result.Outcome, std::string(out, result.Size)};
+}
+
+std::string Digits(int value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
+}
+
+// The separated form gives what the bare digits give; where the bare
+// refusal names the entry, the separated one names the entry as written.
+void ExpectSameAsBare(const std::string& separated, const std::string& bare, const TDigitRules& rules, int& differences)
+{
+    TAnswer expected = AnswerOf(bare, rules);
+    if (expected.Outcome == TDigitOutcome::NotADate && expected.Text == bare) expected.Text = separated;
+    const TAnswer answer = AnswerOf(separated, rules);
+    if (answer != expected && ++differences <= 5) {
+        ADD_FAILURE() << separated << " gives " << answer.Text << ", " << bare << " gives " << expected.Text;
+    }
+}
+
+TEST(EntryFormSweep, EverySeparatedFormConvertsAsItsBareDigits)
+{
+    for (const bool strict : {false, true}) {
+        for (const bool y2k : {true, false}) {
+            for (const bool iso : {false, true}) {
+                TDigitRules rules;
+                rules.TwoDigitYearIsY2K = y2k;
+                rules.Strict = strict;
+                rules.Iso = iso;
+                rules.Century = 1900;
+                int differences = 0;
+                for (const char separator : {'/', '-'}) {
+                    for (int year = 0; year < 100; ++year) {
+                        const std::string yy = Digits(year, 2);
+                        for (int day = 0; day < 1000; ++day) {
+                            ExpectSameAsBare(yy + separator + Digits(day, 3), yy + Digits(day, 3), rules, differences);
+                        }
+                        for (int month = 0; month < 14; ++month) {
+                            for (int day = 0; day < 33; ++day) {
+                                const std::string mm = Digits(month, 2);
+                                const std::string dd = Digits(day, 2);
+                                ExpectSameAsBare(yy + separator + mm + separator + dd, yy + mm + dd, rules, differences);
+                            }
+                        }
+                    }
+                    // Four-digit years: every year, on the days and dates
+                    // where the calendar turns.
+                    for (int year = 0; year <= 9999; ++year) {
+                        const std::string yyyy = Digits(year, 4);
+                        if (year >= 100) {
+                            for (const int day : {0, 1, 59, 60, 61, 365, 366, 367, 999}) {
+                                ExpectSameAsBare(yyyy + separator + Digits(day, 3), yyyy + Digits(day, 3), rules,
+                                                 differences);
+                            }
+                        }
+                        for (const char* monthDay : {"0101", "0228", "0229", "0230", "0301", "1231", "1232", "1301",
+                                                     "0001", "0100"}) {
+                            const std::string md(monthDay);
+                            ExpectSameAsBare(yyyy + separator + md.substr(0, 2) + separator + md.substr(2), yyyy + md,
+                                             rules, differences);
+                        }
+                    }
+                }
+                EXPECT_EQ(differences, 0) << (strict ? "--strict " : "") << (y2k ? "" : "--no-y2k ")
+                                          << (iso ? "--iso" : "");
+            }
+        }
+    }
+}
+
+// vtdate reads its own output: --iso twice gives back every ordinal date of
+// the years 0001-9999.
+TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
+{
+    TDigitRules rules;
+    rules.Iso = true;
+    rules.Century = 2000;
+    int differences = 0;
+    std::int64_t days = 0;
+    for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
+        for (std::int32_t day = 1; day <= daynumber::DaysInYear(year); ++day) {
+            ++days;
+            const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3);
+            const TAnswer calendar = AnswerOf(ordinal, rules);
+            const TAnswer back = AnswerOf(calendar.Text, rules);
+            if ((calendar.Outcome != TDigitOutcome::Converted || back != TAnswer{TDigitOutcome::Converted, ordinal}) &&
+                ++differences <= 5) {
+                ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+}
+
+// With --jde, every calendar date of 1900-2899 gives a CYYDDD that gives it
+// back.
+TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
+{
+    TDigitRules rules;
+    rules.Jde = true;
+    rules.Strict = true;
+    rules.Iso = true;
+    int differences = 0;
+    for (std::int32_t day = daynumber::DayNumberOf(1900, 1, 1); day <= daynumber::DayNumberOf(2899, 12, 31); ++day) {
+        const daynumber::TCalendarDate date = daynumber::CalendarDateOf(day);
+        const std::string calendar = Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2);
+        const TAnswer jde = AnswerOf(calendar, rules);
+        const TAnswer back = AnswerOf(jde.Text, rules);
+        if (back != TAnswer{TDigitOutcome::Converted, calendar} && ++differences <= 5) {
+            ADD_FAILURE() << calendar << " -> " << jde.Text << " -> " << back.Text;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+}  // namespace
