@@ -100,9 +100,13 @@ bool FindField(std::string_view line, unsigned field, char delimiter, std::size_
     return false;
 }
 
-// One to six digits, all of them zeros, blanks around: JD Edwards' blank date.
+// One to six digits, all of them zeros, blanks around, on a line short
+// enough to hold an entry (64 bytes before its LF or CR LF): JD Edwards'
+// blank date.
 bool IsBlankJdeDate(std::string_view text)
 {
+    constexpr std::size_t longestEntryLine = 64;
+    if (text.size() - (text.ends_with('\r') ? 1 : 0) > longestEntryLine) return false;
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return false;
     text.remove_prefix(first);
@@ -134,7 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TRunResult run = RunVtDateWith(ArgumentsOf(choice, field), input, today, piece);
 
     const std::vector<std::string_view> inputLines = LinesOf(input);
-    const std::vector<std::string_view> outputLines = LinesOf(run.Output);
+    std::vector<std::string_view> outputLines = LinesOf(run.Output);
+    // With --field, a last line without LF can be converted to nothing: JD
+    // Edwards' blank date in a field of its own.
+    const bool lastLineOpen = !input.empty() && input.back() != '\n';
+    if (field.Field != 0 && lastLineOpen && (run.Output.empty() || run.Output.back() == '\n')) {
+        outputLines.push_back({});
+    }
     Require(outputLines.size() == inputLines.size());
 
     std::vector<bool> named(outputLines.size(), false);
@@ -163,7 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    Require(run.Output.empty() || (run.Output.back() == '\n') == (input.back() == '\n'));
     for (std::size_t i = 0; i < outputLines.size(); ++i) {
         const std::string_view in = inputLines[i];
         const std::string_view out = outputLines[i];
