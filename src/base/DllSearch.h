@@ -9,5 +9,6 @@
 // before any window or console work.
 // Windows 8, and Windows 7 with update KB2533623, have the restriction.
 // Without it the program runs on as every program there does: refusing to
-// start would not make the folder safer, and telling it would take a window.
+// start would leave the user nothing to do about it, and the exe's own
+// imports are KnownDLLs, which no Windows looks for beside the exe.
 void RestrictDllSearchToSystem32();
