@@ -8,10 +8,12 @@
 #include "VtDate.h"
 
 #ifdef _WIN32
+#include "base/DllSearch.h"
 #include "base/WideText.h"
 
 int wmain(int argc, wchar_t** argv)
 {
+    RestrictDllSearchToSystem32();
     std::vector<std::string> texts;
     for (int i = 1; i < argc; ++i) texts.push_back(Narrow(argv[i]));
 #else

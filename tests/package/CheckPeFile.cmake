@@ -1,15 +1,21 @@
 # Checks a Windows program file as the loader will see it, from its PE
 # header as objdump prints it: ASLR and DEP switched on (DYNAMIC_BASE and
 # NX_COMPAT; HIGH_ENTROPY_VA too for x86-64), a .reloc section so that the
-# image can be moved, and DLL imports that every Windows has, nothing else.
+# image can be moved, and DLL imports among Windows' KnownDLLs only.
 #   cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=prog.exe -P CheckPeFile.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# The DLLs that come with every Windows; the Universal CRT's api-ms-win-crt-*
-# forwarders are part of Windows 10 and of every updated Windows 7.
-set(system_dlls
-  advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
-  oleaut32.dll shell32.dll shlwapi.dll ucrtbase.dll user32.dll uxtheme.dll version.dll winmm.dll ws2_32.dll)
+# The loader resolves imports before the program's first instruction, so no
+# call of the program can say where they come from. Windows never looks for
+# a KnownDLL beside the exe, only in System32; every other DLL it looks for
+# beside the exe first, where a DLL of that name dropped into a download
+# folder would run. These are KnownDLLs on every Windows from 7 to 11 (the
+# list under HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs
+# has more, varying with the version). Not here though every Windows has them:
+# comctl32, uxtheme, version, winmm, ucrtbase and the api-ms-win-crt-* files.
+set(known_dlls
+  advapi32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll rpcrt4.dll
+  sechost.dll setupapi.dll shell32.dll shlwapi.dll user32.dll ws2_32.dll)
 
 foreach(variable OBJDUMP EXE)
   if(NOT ${variable})
@@ -51,8 +57,8 @@ if(NOT imports)
 endif()
 foreach(import IN LISTS imports)
   string(TOLOWER "${import}" dll)
-  if(NOT dll IN_LIST system_dlls AND NOT dll MATCHES "^api-ms-win-crt-")
-    string(APPEND failures "  imports ${dll}, which is not a DLL of every Windows\n")
+  if(NOT dll IN_LIST known_dlls)
+    string(APPEND failures "  imports ${dll}, which is not a KnownDLL: Windows looks for it beside the exe first\n")
   endif()
 endforeach()
 
