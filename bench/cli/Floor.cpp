@@ -1,22 +1,21 @@
 // The floor of vtdate's benchmark: the least that a process converting the
 // benchmark's lines must do. The input goes through one block that stays in
-// the cache: one read fills it, the digits are parsed in place with a
-// days-before-month table, the results go into one output block, and one
-// write empties it. It trusts its input (LF lines, valid dates: YYYYMMDD to
-// the day of the year, YYYYDDD to YYYY/MM/DD) and has no options, no
-// messages and no checks. One read of the whole file into fresh memory costs
-// more on a virtual machine than the conversions themselves.
+// the cache: one read fills it, the digits are parsed in place with the date
+// core's days-before-month table and leap-year rule, the results go into one
+// output block, and one write empties it. It trusts its input (LF lines,
+// valid dates: YYYYMMDD to the day of the year, YYYYDDD to YYYY/MM/DD) and
+// has no options, no messages and no checks. One read of the whole file into
+// fresh memory costs more on a virtual machine than the conversions
+// themselves.
+#include "date/DayNumber.h"
+
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
-
-constexpr int DaysBefore[2][13] = {
-    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
-};
 
 constexpr std::size_t BlockSize = 64 * 1024;
 // 11 bytes out at most for 8 in and the line end.
@@ -24,11 +23,6 @@ constexpr std::size_t OutputBlockSize = 2 * BlockSize;
 
 char Input[BlockSize];
 char Output[OutputBlockSize];
-
-int Leap(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 1 : 0;
-}
 
 int Number(const char* digits, int count)
 {
@@ -47,7 +41,7 @@ char* PutTwo(char* out, int value)
 char* Convert(const char* line, const char* newline, char* out)
 {
     const int year = Number(line, 4);
-    const int* const before = DaysBefore[Leap(year)];
+    const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[daynumber::LeapYearIndex(year)];
     if (newline - line == 8) {
         const int dayOfYear = before[Number(line + 4, 2) - 1] + Number(line + 6, 2);
         if (dayOfYear >= 100) *out++ = static_cast<char>('0' + dayOfYear / 100);

@@ -2,8 +2,9 @@
 # vtdate's filter against its floor, cat, dateutils' dconv, GNU date and
 # Python, on files of random dates of the years 1900-2099 (bench/cli/forms.py
 # names the forms: YYYYMMDD lines to the day of the year, YYYYDDD lines to
-# the calendar date), then vtdate's peak memory on inputs that would make it
-# grow. Not a test: run by hand.
+# the calendar date, YYYY-DDD lines to YYYY-MM-DD against the same dates
+# without the separator, and the date in field 2 of CSV lines), then vtdate's
+# peak memory on inputs that would make it grow. Not a test: run by hand.
 #
 #   bash bench/cli/bench-vtdate.sh [LINES]     (default 1000000; RUNS=N turns, default 31)
 #

@@ -73,8 +73,11 @@ class MemoryCase:
     name: str
     feed: str                     # a shell pipeline that writes vtdate's input
     drain: str                    # a shell pipeline that reads vtdate's output
-    lines_out: int                # the lines that reach the end of the drain: all was read
+    # The lines that reach the end of the drain: all was read (and, where
+    # the drain ends in a grep for the line vtdate must write, written right).
+    lines_out: int
     exits: tuple                  # the exit codes vtdate may give (141: SIGPIPE)
+    options: tuple = ()           # vtdate's options
 
 
 # Where a program may have the most room to grow: nothing in vtdate keeps a
@@ -89,8 +92,28 @@ def without_leading_zeros(output):
     return LEADING_ZEROS.sub(b"", output)
 
 
-def forms(floor, python_peer):
-    """The forms, given the floor's path and the Python peer's command."""
+def bare_ordinal(d):
+    return f"{d.year:04d}{day_of_year(d):03d}"
+
+
+def iso_ordinal(d):
+    return f"{d.year:04d}-{day_of_year(d):03d}"
+
+
+def iso_calendar(d):
+    return f"{d.year:04d}-{d.month:02d}-{d.day:02d}"
+
+
+# A line of an export: a six-digit number, the date, a text.
+def csv_line(d, date):
+    return f"{d.toordinal()},{date},item {d.toordinal() % 1000}"
+
+
+CSV_OPTIONS = ["--iso", "--field", "2", "--delimiter", ","]
+
+
+def forms(vtdate, floor, python_peer):
+    """The forms, given vtdate's and the floor's paths and the Python peer's command."""
     cat = Peer("cat", "cat (same bytes in and out)", ["cat"], check=None)
     # Python's datetime in a loop: what a script would do.
     python = Peer("python", "Python datetime", python_peer, check=EXACT, sample=True)
@@ -133,14 +156,59 @@ def forms(floor, python_peer):
             ratios=[Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 150),
                     Ratio("dconv", "vtdate")],
         ),
+        Form(
+            key="iso-ordinal",
+            name="YYYY-DDD -> YYYY-MM-DD",
+            line=iso_ordinal,
+            expected=iso_calendar,
+            vtdate=["--iso"],
+            peers=[
+                # The separator's cost: the same release vtdate, the same
+                # dates and results, the entries written without it.
+                Peer("bare", "vtdate --iso on the same dates as YYYYDDD", [vtdate, "--iso"], check=EXACT,
+                     line=bare_ordinal),
+                cat,
+                Peer("dconv", "dateutils.dconv -i %Y-%j -f %F", ["dateutils.dconv", "-i", "%Y-%j", "-f", "%F"],
+                     check=EXACT),
+            ],
+            ratios=[Ratio("vtdate", "bare", AT_MOST, 1.25), Ratio("dconv", "vtdate", AT_LEAST, 5)],
+        ),
+        Form(
+            key="csv-field",
+            name="CSV lines (number,YYYY-DDD,text) -> field 2 as YYYY-MM-DD",
+            line=lambda d: csv_line(d, iso_ordinal(d)),
+            expected=lambda d: csv_line(d, iso_calendar(d)),
+            vtdate=CSV_OPTIONS,
+            peers=[
+                cat,
+                # -S converts every date of the form in the line and passes
+                # the rest through: here only field 2 holds one.
+                Peer("dconv", "dateutils.dconv -S -i %Y-%j -f %F",
+                     ["dateutils.dconv", "-S", "-i", "%Y-%j", "-f", "%F"], check=EXACT),
+            ],
+            ratios=[Ratio("dconv", "vtdate", AT_LEAST, 5)],
+        ),
     ]
 
 
+GIGABYTE_OF_SEVENS = "head -c 1000000000 /dev/zero | tr '\\0' 7"
+
+
 def memory_cases(calendar_file, lines):
+    field_mode = " ".join(CSV_OPTIONS)
     return [
         # Refused, with a message: exit code 1 and an empty line.
-        MemoryCase("a 1 GB line", "head -c 1000000000 /dev/zero | tr '\\0' 7", "cat", 1, (1,)),
+        MemoryCase("a 1 GB line", GIGABYTE_OF_SEVENS, "cat", 1, (1,)),
         MemoryCase(f"{10 * lines} lines", f"for i in 1 2 3 4 5 6 7 8 9 10; do cat {shlex.quote(calendar_file)}; done",
                    "cat", 10 * lines, (0,)),
         MemoryCase("yes 1999365 | vtdate | head -3", "yes 1999365", "head -3", 3, (0, 141)),
+        # Field mode holds only the field: a 1 GB field before it streams
+        # through, and the date after it is converted.
+        MemoryCase(f"a 1 GB line: field 1 of 1 GB, 2026-351 in field 2 (vtdate {field_mode})",
+                   f"{{ {GIGABYTE_OF_SEVENS}; printf ',2026-351,item 42\\n'; }}",
+                   "tr -s 7 | grep -Fx '7,2026-12-17,item 42'", 1, (0,), tuple(CSV_OPTIONS)),
+        # A 1 GB field is refused as it streams past, and written unchanged.
+        MemoryCase(f"a 1 GB line: field 2 of 1 GB, refused (vtdate {field_mode})",
+                   f"{{ printf '123456,'; {GIGABYTE_OF_SEVENS}; printf ',item 42\\n'; }}",
+                   "tr -s 7 | grep -Fx '123456,7,item 42'", 1, (1,), tuple(CSV_OPTIONS)),
     ]

@@ -199,7 +199,8 @@ def peak_memory(case, vtdate, work):
     for stale in (report, report + ".exit"):
         if os.path.exists(stale):
             os.remove(stale)
-    timed = f"/usr/bin/time -f %M -o {shlex.quote(report)} {shlex.quote(vtdate)} 2>/dev/null"
+    command = shlex.join([vtdate, *case.options])
+    timed = f"/usr/bin/time -f %M -o {shlex.quote(report)} {command} 2>/dev/null"
     script = f"{case.feed} | {{ {timed}; echo $? >{shlex.quote(report)}.exit; }} | {case.drain} | wc -l"
     through = subprocess.run(["bash", "-c", script], stdout=subprocess.PIPE, text=True, check=False).stdout
     try:
@@ -247,7 +248,7 @@ def main():
 
     verdicts = []
     try:
-        for form in forms.forms(options.floor, python_peer):
+        for form in forms.forms(options.vtdate, options.floor, python_peer):
             title, table, figures, form_verdicts = run_form(form, options.work, options.lines, options.runs,
                                                             dates, options.vtdate)
             print(f"{title}. Per line, the median [95% interval] over {options.runs} turns, every tool once a"

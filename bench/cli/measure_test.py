@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The vtdate benchmark's verdict rule (measure.py), checked without timing
 anything: the median's interval as bench/driver/Statistics.cpp takes it, a
-target judged by the whole interval on unrounded figures, and the
-normaliser that makes zero-padded days of the year comparable."""
+target judged by the whole interval on unrounded figures, the normaliser
+that makes zero-padded days of the year comparable, and the forms: every
+ratio names tools the form runs, and the lines say what they claim."""
+import datetime
 import unittest
 
 import forms
@@ -43,6 +45,46 @@ class Normalise(unittest.TestCase):
     def test_drops_the_leading_zeros_of_each_line_only(self):
         self.assertEqual(forms.without_leading_zeros(b"001\n010\n365\n060\n"), b"1\n10\n365\n60\n")
         self.assertEqual(forms.without_leading_zeros(b"1999/01/01\n2000/10/05\n"), b"1999/01/01\n2000/10/05\n")
+
+
+def form_by_key():
+    return {form.key: form for form in forms.forms("vtdate", "floor", ["python"])}
+
+
+class Forms(unittest.TestCase):
+    def test_every_ratio_names_vtdate_or_a_peer_of_its_form(self):
+        # A wrong name would end the benchmark after its turns, with nothing printed.
+        for form in form_by_key().values():
+            keys = [peer.key for peer in form.peers]
+            with self.subTest(form=form.key):
+                self.assertEqual(len(keys), len(set(keys)))
+                self.assertNotIn("vtdate", keys)
+                for ratio in form.ratios:
+                    self.assertIn(ratio.tool, keys + ["vtdate"])
+                    self.assertIn(ratio.over, keys + ["vtdate"])
+
+    def test_lines_and_answers_of_the_separator_and_field_forms(self):
+        # form, date, its input line, the line vtdate must answer
+        cases = [
+            ("iso-ordinal", datetime.date(2026, 12, 17), "2026-351", "2026-12-17"),
+            ("iso-ordinal", datetime.date(1900, 1, 1), "1900-001", "1900-01-01"),
+            ("iso-ordinal", datetime.date(2000, 12, 31), "2000-366", "2000-12-31"),
+            ("csv-field", datetime.date(2026, 12, 17), "739967,2026-351,item 967", "739967,2026-12-17,item 967"),
+            ("csv-field", datetime.date(1999, 12, 31), "730119,1999-365,item 119", "730119,1999-12-31,item 119"),
+        ]
+        by_key = form_by_key()
+        for key, day, line, answer in cases:
+            with self.subTest(form=key, day=day):
+                self.assertEqual(by_key[key].line(day), line)
+                self.assertEqual(by_key[key].expected(day), answer)
+
+    def test_the_separator_is_priced_against_the_same_dates_without_it(self):
+        form = form_by_key()["iso-ordinal"]
+        bare = next(peer for peer in form.peers if peer.key == "bare")
+        self.assertEqual(bare.command, ["vtdate"] + form.vtdate)
+        for day in [datetime.date(2026, 12, 17), datetime.date(1904, 2, 29)]:
+            with self.subTest(day=day):
+                self.assertEqual(bare.line(day), form.line(day).replace("-", ""))
 
 
 if __name__ == "__main__":
