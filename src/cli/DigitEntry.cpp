@@ -19,7 +19,7 @@ enum class TOrdinalYear {
 // YYDDD, YYYYDDD or YYYY-DDD (separators left out of digits) to the
 // calendar date.
 template <TOrdinalYear YearReading>
-TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
+[[gnu::always_inline]] inline TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
                                   char* out) noexcept
 {
     constexpr std::size_t yearDigits = YearReading == TOrdinalYear::TwoDigits ? 2 : 4;
@@ -44,17 +44,16 @@ TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits,
 
 // YYMMDD or YYYYMMDD (separators left out of digits) to the day of the year.
 template <std::size_t YearDigits>
-TDigitResult ConvertCalendarDigits(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
+[[gnu::always_inline]] inline TDigitResult ConvertCalendarDigits(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
 {
-    daynumber::TCalendarDate date;
-    const TDigitResult read = entrydigits::ReadCalendarDate<YearDigits>(digits, rules, date, out);
+    entrydigits::TYearDay yearDay;
+    const TDigitResult read = entrydigits::ReadCalendarDate<YearDigits>(digits, rules, yearDay, out);
     if (read.Outcome != TDigitOutcome::Converted) return read;
 
-    const std::int32_t dayOfYear = daynumber::DaysBeforeMonth(date.Year, date.Month) + date.Day;  // 1..366
-    if (!rules.Iso) return Written(TDigitOutcome::Converted, out, digittext::PutDayOfYear(out, dayOfYear));
-    char* end = digittext::PutYear(out, static_cast<std::uint32_t>(date.Year));
+    if (!rules.Iso) return Written(TDigitOutcome::Converted, out, digittext::PutDayOfYear(out, yearDay.DayOfYear));
+    char* end = digittext::PutYear(out, static_cast<std::uint32_t>(yearDay.Year));
     *end++ = '-';
-    const auto days = static_cast<std::uint32_t>(dayOfYear);
+    const auto days = static_cast<std::uint32_t>(yearDay.DayOfYear);
     *end++ = static_cast<char>('0' + days / 100);
     return Written(TDigitOutcome::Converted, out, digittext::PutTwoDigits(end, days % 100));
 }

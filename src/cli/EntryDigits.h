@@ -40,7 +40,7 @@ inline constexpr std::size_t NoSeparator = 0;
 // are one and the same separator and all others digits; the digits go to
 // digits in their order. Every place is known at compile time.
 template <std::size_t Length, std::size_t FirstSeparator = NoSeparator, std::size_t SecondSeparator = NoSeparator>
-bool ReadDigits(const char* entry, TDigits& digits) noexcept
+[[gnu::always_inline]] inline bool ReadDigits(const char* entry, TDigits& digits) noexcept
 {
     bool read = true;
     std::size_t next = 0;
@@ -69,7 +69,7 @@ inline TDigitResult Written(TDigitOutcome outcome, const char* begin, const char
 // A day of the year to its calendar date: day 000 and days past the end of
 // the year roll over, unless strict, but not before 0001/01/01. entry: what
 // a refusal names. year: 1..9999; dayOfYear: 0..999.
-inline TDigitResult ConvertDayOfYear(std::int32_t year, std::int32_t dayOfYear, bool strict, char separator,
+[[gnu::always_inline]] inline TDigitResult ConvertDayOfYear(std::int32_t year, std::int32_t dayOfYear, bool strict, char separator,
                                      std::string_view entry, char* out) noexcept
 {
     const int leap = daynumber::LeapYearIndex(year);
@@ -87,14 +87,19 @@ inline TDigitResult ConvertDayOfYear(std::int32_t year, std::int32_t dayOfYear, 
     return Written(TDigitOutcome::Converted, out, digittext::PutCalendarDate(out, date, separator));
 }
 
-// The calendar date of YYMMDD or YYYYMMDD digits (separators left out), by
-// the window's rules: four digits are the year as they stand (0099 is the
-// year 99), two take the two-digit-year rule. Converted with the date, or
-// the refusal with what its message names in out: the window's date text,
-// the year, then the month and day as typed.
+// A day of the calendar as its year and the day of that year.
+struct TYearDay {
+    std::int32_t Year = 0;
+    std::int32_t DayOfYear = 0;  // 1..366
+};
+
+// The day of YYMMDD or YYYYMMDD digits (separators left out), by the
+// window's rules: four digits are the year as they stand (0099 is the year
+// 99), two take the two-digit-year rule. Converted with the day, or the
+// refusal with what its message names in out: the window's date text, the
+// year, then the month and day as typed.
 template <std::size_t YearDigits>
-TDigitResult ReadCalendarDate(const TDigits& digits, const TDigitRules& rules, daynumber::TCalendarDate& date,
-                              char* out) noexcept
+[[gnu::always_inline]] inline TDigitResult ReadCalendarDate(const TDigits& digits, const TDigitRules& rules, TYearDay& yearDay, char* out) noexcept
 {
     constexpr bool twoDigitYear = YearDigits == 2;
     std::int32_t year = digits.ValueOf<0, YearDigits>();
@@ -110,7 +115,11 @@ TDigitResult ReadCalendarDate(const TDigits& digits, const TDigitRules& rules, d
             year = yearOfText;
         }
     }
-    if (!daynumber::IsValidDate(year, month, day)) {
+    // The leap year is found once, and the month's length read from the
+    // same row of the table as the days before it.
+    const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[daynumber::LeapYearIndex(year)];
+    if (year < daynumber::FirstYear || year > daynumber::LastYear || month < 1 || month > 12 || day < 1 ||
+        day > before[month] - before[month - 1]) {
         char* end = twoDigitYear ? digittext::PutDecimal(out, yearOfText)
                                  : digittext::PutYear(out, static_cast<std::uint32_t>(year));
         *end++ = '/';
@@ -118,7 +127,7 @@ TDigitResult ReadCalendarDate(const TDigits& digits, const TDigitRules& rules, d
         *end++ = '/';
         return Written(TDigitOutcome::NotADate, out, digittext::PutTwoDigits(end, static_cast<std::uint32_t>(day)));
     }
-    date = {year, month, day};
+    yearDay = {year, before[month - 1] + day};
     return {TDigitOutcome::Converted, 0};
 }
 

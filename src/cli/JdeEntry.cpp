@@ -34,17 +34,17 @@ TDigitResult ConvertJdeDate(std::string_view entry, const TDigitRules& rules, ch
 // A calendar date to the number CYYDDD.
 TDigitResult ConvertCalendarDate(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
 {
-    daynumber::TCalendarDate date;
-    const TDigitResult read = entrydigits::ReadCalendarDate<4>(digits, rules, date, out);
+    entrydigits::TYearDay yearDay;
+    const TDigitResult read = entrydigits::ReadCalendarDate<4>(digits, rules, yearDay, out);
     if (read.Outcome != TDigitOutcome::Converted) return read;
-    if (date.Year < FirstJdeYear || date.Year > LastJdeYear) {
+    if (yearDay.Year < FirstJdeYear || yearDay.Year > LastJdeYear) {
+        const daynumber::TCalendarDate date{yearDay.Year, digits.ValueOf<4, 2>(), digits.ValueOf<6, 2>()};
         return Written(TDigitOutcome::OutsideJdeYears, out, digittext::PutCalendarDate(out, date, '/'));
     }
-    const std::int32_t dayOfYear = daynumber::DaysBeforeMonth(date.Year, date.Month) + date.Day;
-    const std::int32_t yearsSince = date.Year - FirstJdeYear;  // 0..999: C and YY
+    const std::int32_t yearsSince = yearDay.Year - FirstJdeYear;  // 0..999: C and YY
     static_assert((LastJdeYear - FirstJdeYear) / YearsPerCentury < 10, "C is one digit");
     return Written(TDigitOutcome::Converted, out,
-                   digittext::PutDecimal(out, yearsSince * DaysPerYearPart + dayOfYear));
+                   digittext::PutDecimal(out, yearsSince * DaysPerYearPart + yearDay.DayOfYear));
 }
 
 }  // namespace
