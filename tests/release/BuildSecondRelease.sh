@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the release a second time as another machine would: from a clone of
-# the commit, on another filesystem (tmpfs: /dev/shm, or the folder that
-# VT_RELEASE_OTHER_FILESYSTEM names), in a folder whose path has another
-# length and which is group-writable and setgid, with umask 077, the time zone
-# UTC+14 and another locale. Its dist/ and logs are kept in FOLDER for
-# CompareReleases.sh; what it built on the other filesystem is removed.
+# the commit with a change not committed, on another filesystem (tmpfs:
+# /dev/shm, or the folder that VT_RELEASE_OTHER_FILESYSTEM names), in a folder
+# whose path has another length and which is group-writable and setgid, with
+# umask 077, the time zone UTC+14 and another locale. Its dist/ and logs are
+# kept in FOLDER for CompareReleases.sh; what it built on the other filesystem
+# is removed.
 #   BuildSecondRelease.sh FOLDER
 . "$VT_RELEASE_TESTS/Common.sh"
 set -e
@@ -40,6 +41,9 @@ umask 077
 
 git clone --quiet --shared --no-checkout "$root" "$tree"
 git -C "$tree" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
+# The release is the commit's: a change not committed, here to a file that
+# every artefact holds, must not reach it.
+echo "A line not committed." >> "$tree/LICENSE"
 
 # German, compiled here when the locale sources are installed (they need no
 # root: LOCPATH); else whichever of C.UTF-8 and POSIX this run is not in.
