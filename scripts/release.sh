@@ -28,7 +28,7 @@ cd "$root"
 
 umask 022
 export TZ=UTC LC_ALL=C
-commit=$(git -C "$root" rev-parse --verify --quiet 'HEAD^{commit}') \
+commit=$(git -C "$root" rev-parse --verify --quiet 'HEAD^{commit}' 2>/dev/null) \
   || { echo "release: $root has no git commit to build; the release is built from git's HEAD" >&2; exit 1; }
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
