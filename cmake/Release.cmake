@@ -3,8 +3,9 @@
 # same bytes, and on Linux a hardened, stripped vtdate that needs only glibc.
 # The Windows exes' hardening applies to every build (cmake/Windows.cmake).
 
-# The build folder lies inside the source folder; GCC tries the last map
-# given first, so the build folder's comes last.
+# The build folder may lie inside the source folder (scripts/release.sh puts
+# it beside); GCC tries the last map given first, so the build folder's comes
+# last.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
 if(WIN32)

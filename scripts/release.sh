@@ -6,10 +6,16 @@
 # with V project()'s version (1.0.0). Its own build folders build/release-*
 # leave the presets' folders alone.
 #
-# The same commit gives the same bytes wherever and whenever it is built:
-# every time stamp is the last commit's (SOURCE_DATE_EPOCH, or as given),
-# no path of the build machine is kept, entries are sorted, owned by root,
-# with fixed modes, and compressed without a time of their own.
+# It builds the commit, not the working tree: git's HEAD, exported into
+# build/release-source, so that changed and untracked files stay out (they
+# are named when there are any).
+#
+# The same commit gives the same bytes wherever and whenever it is built,
+# whatever the filesystem, umask, locale and time zone: every time stamp is
+# the commit's (SOURCE_DATE_EPOCH, or as given), no path of the build machine
+# is kept, entries are sorted, owned by root, with modes set here, compressed
+# without a time of their own, and the package's size is counted from its
+# files' sizes.
 #
 #   bash scripts/release.sh
 set -euo pipefail
@@ -22,9 +28,10 @@ cd "$root"
 
 umask 022
 export TZ=UTC LC_ALL=C
+commit=$(git -C "$root" rev-parse --verify --quiet 'HEAD^{commit}' 2>/dev/null) \
+  || { echo "release: $root has no git commit to build; the release is built from git's HEAD" >&2; exit 1; }
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) \
-    || { echo "release: no git history to date the release; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
 fi
 export SOURCE_DATE_EPOCH
 
@@ -33,11 +40,23 @@ build=$root/build
 dist=$root/dist
 stage=$build/release-stage
 log=$build/release-logs
+source=$build/release-source
 
 [ -n "${VT_RELEASE_SKIP_DEPS:-}" ] || bash scripts/install-deps.sh </dev/null
 
-rm -rf "$build"/release-win64 "$build"/release-win32 "$build"/release-linux "$stage" "$log" "$dist"
-mkdir -p "$stage" "$log" "$dist"
+rm -rf "$build"/release-win64 "$build"/release-win32 "$build"/release-linux "$source" "$stage" "$log" "$dist"
+mkdir -p "$source" "$stage" "$log" "$dist"
+
+changes=$(git -C "$root" status --porcelain --untracked-files=all)
+if [ -n "$changes" ]; then
+  echo "release: building commit $commit; these changes in the working tree are left out:"
+  sed 's/^/  /' <<<"$changes"
+fi
+# What git tracks in the commit, nothing else, with the line ends committed
+# whatever this clone's settings; the folder's name is mapped away in the
+# build (cmake/Release.cmake).
+git -C "$root" -c core.autocrlf=false -c core.eol=lf archive --format=tar "$commit" | tar -x -C "$source"
+cd "$source"
 
 # Configures and builds one release, only the programs that ship:
 #   build_release NAME "TARGET..." CMAKE_ARGUMENT...
@@ -46,7 +65,7 @@ build_release() {
   local folder=$build/release-$name
   echo "release: building $name"
   # shellcheck disable=SC2086 # the targets are words
-  if ! cmake -S "$root" -B "$folder" -G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF \
+  if ! cmake -S "$source" -B "$folder" -G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF \
          -DVT_DATE_BENCHMARK=OFF "$@" >"$log/$name.log" 2>&1 ||
      ! cmake --build "$folder" -j 2 --target $targets >>"$log/$name.log" 2>&1; then
     cat "$log/$name.log" >&2
@@ -54,8 +73,8 @@ build_release() {
     exit 1
   fi
 }
-build_release win64 "VelmoTarvin vtdate" --toolchain "$root/cmake/mingw-x86_64.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
-build_release win32 "VelmoTarvin vtdate" --toolchain "$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
+build_release win64 "VelmoTarvin vtdate" --toolchain "$source/cmake/mingw-x86_64.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
+build_release win32 "VelmoTarvin vtdate" --toolchain "$source/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel
 build_release linux vtdate -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 
 version=$(cat "$build/release-linux/release-version.txt")
@@ -63,6 +82,15 @@ echo "release: version $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%
 
 # Every file and folder under $1 gets the release's time.
 stamp() { find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +; }
+# Every file and folder under $1 gets the release's mode, whatever the umask,
+# a setgid folder above or the filesystem gave it: a folder 0755 without
+# setgid, a program (installed here with its owner's execute bit) 0755, any
+# other file 0644.
+set_modes() {
+  find "$1" -type d -exec chmod u=rwx,go=rx,a-st {} +
+  find "$1" -type f -perm -u=x -exec chmod 0755 {} +
+  find "$1" -type f ! -perm -u=x -exec chmod 0644 {} +
+}
 # A text file with Windows line ends, for Notepad.
 crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
 
@@ -75,7 +103,7 @@ for arch in win64 win32; do
   sed "s/@VERSION@/$version/g" packaging/README.txt > "$stage/README.txt"
   crlf "$stage/README.txt" > "$folder/README.txt"
   crlf LICENSE > "$folder/LICENSE.txt"
-  chmod 644 "$folder/README.txt" "$folder/LICENSE.txt"
+  set_modes "$stage/$arch"
   stamp "$stage/$arch"
   # -X leaves out the owner and the extra time fields, -D the folder entry.
   (cd "$stage/$arch" && find "$name" -type f | sort | zip -q -X -D -9 "$dist/$name.zip" -@)
@@ -94,6 +122,7 @@ mkdir -p "$folder"
 install -m 755 "$vtdate" "$folder/vtdate"
 install -m 644 "$manual" "$folder/vtdate.1"
 install -m 644 LICENSE "$folder/LICENSE"
+set_modes "$stage/tar"
 stamp "$stage/tar"
 tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
   -C "$stage/tar" -cf - "$name" | gzip -9 -n > "$dist/$name.tar.gz"
@@ -134,11 +163,14 @@ vtdate: hardening-no-fortify-functions [usr/bin/vtdate]
 # The .comment section is the compiler's version note, a few bytes that the linker's -s keeps.
 vtdate: binary-has-unneeded-section .comment [usr/bin/vtdate]
 OVERRIDES
-chmod 644 "$docs/copyright" "$docs/changelog.gz" "$package/usr/share/man/man1/vtdate.1.gz" "$overrides/vtdate"
 # The newest glibc symbol version that vtdate asks for is the glibc it needs.
 glibc=$(objdump -T "$vtdate" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -V | tail -n 1)
 [ -n "$glibc" ] || { echo "release: vtdate asks for no glibc symbol version" >&2; exit 1; }
-installed_kib=$(du -k -s --apparent-size "$package/usr" | cut -f 1)
+# Installed-Size counts what the package installs (all but DEBIAN/, the top
+# folder too) as dpkg-gencontrol does: a file's size rounded up to KiB, 1 KiB
+# for a folder or link. Not du: a folder's own size is the filesystem's.
+installed_kib=$(cd "$package" && find . -path ./DEBIAN -prune -o -printf '%y %s\n' \
+  | awk '{ kib += $1 == "f" ? int(($2 + 1023) / 1024) : 1 } END { print kib }')
 cat > "$package/DEBIAN/control" <<CONTROL
 Package: vtdate
 Version: $version
@@ -156,7 +188,7 @@ Description: convert ordinal dates to calendar dates and back
  input line.
 CONTROL
 (cd "$package" && find usr -type f | sort | xargs md5sum) > "$package/DEBIAN/md5sums"
-chmod 644 "$package/DEBIAN/control" "$package/DEBIAN/md5sums"
+set_modes "$package"
 stamp "$package"
 # --root-owner-group: every entry owned by root, as fakeroot would give;
 # dpkg-deb sorts the entries and clamps their times to SOURCE_DATE_EPOCH.

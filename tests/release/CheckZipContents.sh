@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each zip holds exactly one top folder with the two exes and the two texts;
-# the texts have CRLF line ends; the license is the project's; every entry
+# the exes have mode 0755 and the texts 0644 for unzip on Linux; the texts
+# have CRLF line ends; the license is the project's; every entry
 # carries the last commit's time.
 . "$VT_RELEASE_TESTS/Common.sh"
 # A zip keeps times to two seconds: the commit's, rounded up to even seconds.
@@ -13,6 +14,9 @@ for arch in win64 win32; do
   actual=$(unzip -Z1 "$zip" | LC_ALL=C sort)
   [ "$actual" = "$expected" ] || fail "$name.zip holds
 $actual"
+  odd=$(zipinfo "$zip" | odd_modes 9 '\.exe$')
+  [ -z "$odd" ] || fail "$name.zip: entries whose mode is not 0755 (the exes) or 0644:
+$odd"
   mkdir -p "$work/$arch"
   unzip -q "$zip" -d "$work/$arch" || { fail "cannot unzip $name.zip"; continue; }
   for text in README.txt LICENSE.txt; do

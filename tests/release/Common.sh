@@ -20,6 +20,20 @@ finish() {
   echo "all checks passed"
 }
 
+# Reads an archive's listing with ls -l's modes in the first field and the
+# name in field NAME_FIELD (dpkg-deb -c, tar -tv, zipinfo) and prints each
+# entry whose mode is not the release's: 0755 for a folder and a program
+# (a name that PROGRAMS, an extended regular expression, matches), 0644 for
+# any other file, with no setgid or sticky bit anywhere.
+#   odd_modes NAME_FIELD PROGRAMS < LISTING
+odd_modes() {
+  awk -v field="$1" -v programs="$2" '
+    $1 ~ /^[-d]/ {
+      expected = $1 ~ /^d/ || $field ~ programs ? "rwxr-xr-x" : "rw-r--r--"
+      if (substr($1, 2) != expected) print $1, $field
+    }'
+}
+
 zip_name() { echo "VelmoTarvin-$version-$1"; }
 deb_file=vtdate_${version}_amd64.deb
 tarball_name=vtdate-$version-linux-x86_64

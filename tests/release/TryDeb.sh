@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it, without installing it: its files,
-# its vtdate run, hardened, its manual page rendered, and lintian clean.
+# their modes, its Installed-Size, its vtdate run, hardened, its manual page
+# rendered, and lintian clean.
 . "$VT_RELEASE_TESTS/Common.sh"
 deb=$dist/$deb_file
 expected=$(printf '%s\n' ./usr/bin/vtdate ./usr/share/doc/vtdate/changelog.gz ./usr/share/doc/vtdate/copyright \
@@ -8,8 +9,18 @@ expected=$(printf '%s\n' ./usr/bin/vtdate ./usr/share/doc/vtdate/changelog.gz ./
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "the package holds
 $actual"
-owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
+listing=$(dpkg-deb -c "$deb")
+owners=$(awk '{print $2}' <<<"$listing" | sort -u)
 [ "$owners" = "root/root" ] || fail "entries owned by $owners, not root/root"
+odd=$(odd_modes 6 '^\./usr/bin/vtdate$' <<<"$listing")
+[ -z "$odd" ] || fail "entries whose mode is not 0755 (folders, vtdate) or 0644:
+$odd"
+# Installed-Size as dpkg-gencontrol counts what is installed: each file's size
+# rounded up to KiB, 1 KiB for each folder; from the package's own listing, so
+# that the filesystem it was built on cannot show.
+counted=$(awk '{ kib += $1 ~ /^-/ ? int(($3 + 1023) / 1024) : 1 } END { print kib }' <<<"$listing")
+installed_size=$(dpkg-deb -f "$deb" Installed-Size)
+[ "$installed_size" = "$counted" ] || fail "Installed-Size is $installed_size KiB, its entries count $counted"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 
 dpkg-deb -x "$deb" "$work/root" || { fail "dpkg-deb -x"; finish; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tarball for Linux systems without dpkg: one top folder with vtdate,
-# its manual page and the license, owned by root; the same vtdate as the
-# package's.
+# its manual page and the license, owned by root, 0755 for the folder and
+# vtdate and 0644 for the rest; the same vtdate as the package's.
 . "$VT_RELEASE_TESTS/Common.sh"
 tarball=$dist/$tarball_name.tar.gz
 expected=$(printf '%s\n' "$tarball_name/" "$tarball_name/LICENSE" "$tarball_name/vtdate" "$tarball_name/vtdate.1")
@@ -10,6 +10,9 @@ actual=$(tar -tzf "$tarball" | LC_ALL=C sort)
 $actual"
 owners=$(tar -tvzf "$tarball" | awk '{print $2}' | sort -u)
 [ "$owners" = "0/0" ] || fail "entries owned by $owners, not root's 0/0"
+odd=$(tar -tvzf "$tarball" | odd_modes 6 '/vtdate$')
+[ -z "$odd" ] || fail "entries whose mode is not 0755 (the folder, vtdate) or 0644:
+$odd"
 tar -xzf "$tarball" -C "$work" || { fail "cannot unpack the tarball"; finish; }
 folder=$work/$tarball_name
 [ -x "$folder/vtdate" ] || fail "vtdate is not executable"
