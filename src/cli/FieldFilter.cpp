@@ -51,17 +51,28 @@ public:
     }
 
     // The first delimiter or LF at which a field ends, or end.
-    const char* FindFieldEnd(const char* p, const char* const end) noexcept
+    const char* FindFieldEnd(const char* p, const char* const end) noexcept { return Find<true>(p, end); }
+
+    // The same within a line whose LF lies ahead: the LF stops every search,
+    // so no byte needs a check against the end.
+    const char* FindFieldEndInLine(const char* p, const char* const lineEnd) noexcept
+    {
+        return Find<false>(p, lineEnd);
+    }
+
+private:
+    template <bool Bounded>
+    const char* Find(const char* p, const char* const end) noexcept
     {
         for (;;) {
             const char* const start = p;
             if (FInQuotes) {
-                while (p < end && *p != Quote && *p != '\n') ++p;
+                while ((!Bounded || p < end) && *p != Quote && *p != '\n') ++p;
             } else {
-                while (p < end && !FBytes.Marks(*p)) ++p;
+                while ((!Bounded || p < end) && !FBytes.Marks(*p)) ++p;
             }
             if (p != start) FAtFieldStart = false;
-            if (p == end || *p == '\n') return p;
+            if ((Bounded && p == end) || *p == '\n') return p;
             if (FInQuotes) {
                 FInQuotes = false;  // the closing quote, or the first of a ""
             } else if (*p == FBytes.Delimiter()) {
@@ -76,7 +87,6 @@ public:
         }
     }
 
-private:
     const TFieldBytes& FBytes;  // borrowed: the filter's own
     bool FAtFieldStart = true;
     bool FQuotedField = false;
@@ -164,7 +174,7 @@ private:
         TFieldScanner scanner(FBytes);
         const char* fieldStart = begin;
         for (std::uint32_t number = 1; number < FSelection.Field; ++number) {
-            const char* const fieldEnd = scanner.FindFieldEnd(fieldStart, lineEnd);
+            const char* const fieldEnd = scanner.FindFieldEndInLine(fieldStart, lineEnd);
             if (fieldEnd == lineEnd) {
                 FOutput.Put(line);
                 RefuseShortLine(number);
@@ -173,7 +183,7 @@ private:
             scanner.StartField();
             fieldStart = fieldEnd + 1;
         }
-        const char* const fieldEnd = scanner.FindFieldEnd(fieldStart, lineEnd);
+        const char* const fieldEnd = scanner.FindFieldEndInLine(fieldStart, lineEnd);
         const std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
         if (field.size() > LongestEntryLine) {
             FOutput.Put(line);
