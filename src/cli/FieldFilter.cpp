@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Entry.h"
 #include "LineReader.h"
 #include "date/DecimalText.h"
@@ -20,28 +24,11 @@ constexpr std::size_t BlockSize = 64 * 1024;
 // block; longer ones stream. Far within the output's block.
 constexpr std::size_t WholeLineLimit = 4096;
 
-// The bytes that can end a field or open its quotes: the line's end, the
-// delimiter and the quote. All others are skipped by one look-up each.
-class TFieldBytes {
-public:
-    explicit TFieldBytes(char delimiter) noexcept : FDelimiter(delimiter)
-    {
-        for (const char c : {'\n', Quote, delimiter}) FMarks[static_cast<unsigned char>(c)] = true;
-    }
-
-    bool Marks(char c) const noexcept { return FMarks[static_cast<unsigned char>(c)]; }
-    char Delimiter() const noexcept { return FDelimiter; }
-
-private:
-    char FDelimiter;
-    std::array<bool, 256> FMarks{};
-};
-
 // Finds where fields end, a block at a time: at a delimiter outside quotes,
 // or at the line's end, which ends every field, quoted or not.
 class TFieldScanner {
 public:
-    explicit TFieldScanner(const TFieldBytes& bytes) noexcept : FBytes(bytes) {}
+    explicit TFieldScanner(char delimiter) noexcept : FDelimiter(delimiter) {}
 
     void StartField() noexcept
     {
@@ -51,31 +38,16 @@ public:
     }
 
     // The first delimiter or LF at which a field ends, or end.
-    const char* FindFieldEnd(const char* p, const char* const end) noexcept { return Find<true>(p, end); }
-
-    // The same within a line whose LF lies ahead: the LF stops every search,
-    // so no byte needs a check against the end.
-    const char* FindFieldEndInLine(const char* p, const char* const lineEnd) noexcept
-    {
-        return Find<false>(p, lineEnd);
-    }
-
-private:
-    template <bool Bounded>
-    const char* Find(const char* p, const char* const end) noexcept
+    const char* FindFieldEnd(const char* p, const char* const end) noexcept
     {
         for (;;) {
             const char* const start = p;
-            if (FInQuotes) {
-                while ((!Bounded || p < end) && *p != Quote && *p != '\n') ++p;
-            } else {
-                while ((!Bounded || p < end) && !FBytes.Marks(*p)) ++p;
-            }
+            p = FInQuotes ? FindFirstOf(p, end, Quote, '\n', '\n') : FindFirstOf(p, end, Quote, '\n', FDelimiter);
             if (p != start) FAtFieldStart = false;
-            if ((Bounded && p == end) || *p == '\n') return p;
+            if (p == end || *p == '\n') return p;
             if (FInQuotes) {
                 FInQuotes = false;  // the closing quote, or the first of a ""
-            } else if (*p == FBytes.Delimiter()) {
+            } else if (*p == FDelimiter) {
                 return p;
             } else if (FAtFieldStart || FQuotedField) {
                 // An opening quote, or the second of a "" inside the quotes.
@@ -87,7 +59,29 @@ private:
         }
     }
 
-    const TFieldBytes& FBytes;  // borrowed: the filter's own
+private:
+    // The first of the three bytes in [p, end), or end: sixteen bytes at a
+    // compare where the processor has SSE2, the rest one at a time.
+    static const char* FindFirstOf(const char* p, const char* const end, char a, char b, char c) noexcept
+    {
+#if defined(__SSE2__)
+        constexpr std::ptrdiff_t chunk = sizeof(__m128i);
+        const __m128i as = _mm_set1_epi8(a);
+        const __m128i bs = _mm_set1_epi8(b);
+        const __m128i cs = _mm_set1_epi8(c);
+        for (; end - p >= chunk; p += chunk) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, as), _mm_cmpeq_epi8(bytes, bs)),
+                                               _mm_cmpeq_epi8(bytes, cs));
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+            if (mask != 0) return p + __builtin_ctz(mask);
+        }
+#endif
+        while (p < end && *p != a && *p != b && *p != c) ++p;
+        return p;
+    }
+
+    char FDelimiter;
     bool FAtFieldStart = true;
     bool FQuotedField = false;
     bool FInQuotes = false;
@@ -111,8 +105,7 @@ class TFieldFilter {
 public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules,
                  const TFieldSelection& selection)
-        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FBytes(selection.Delimiter),
-          FScanner(FBytes)
+        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter)
     {
     }
 
@@ -157,33 +150,37 @@ private:
     }
 
     // A line wholly in the block and short enough to write in one piece:
-    // the next line's start, or nullptr when the line is left to stream.
+    // the next line's start, or nullptr when the line is left to stream
+    // (then nothing of it has been written or counted).
     const char* ConsumeWholeLine(const char* const begin, const char* const end)
     {
-        const std::size_t searched = std::min<std::size_t>(static_cast<std::size_t>(end - begin), WholeLineLimit);
-        const void* const found = std::memchr(begin, '\n', searched);
-        if (found == nullptr) return nullptr;
-        const char* const lineEnd = static_cast<const char*>(found);
-        const char* const next = lineEnd + 1;
-        const std::string_view line(begin, static_cast<std::size_t>(next - begin));
-        ++FLineNumber;
-        if (FSelection.Header && FLineNumber == 1) {
-            FOutput.Put(line);
-            return next;
-        }
-        TFieldScanner scanner(FBytes);
+        if (FSelection.Header && FLineNumber == 0) return nullptr;  // the header streams through
+        TFieldScanner scanner(FSelection.Delimiter);
         const char* fieldStart = begin;
-        for (std::uint32_t number = 1; number < FSelection.Field; ++number) {
-            const char* const fieldEnd = scanner.FindFieldEndInLine(fieldStart, lineEnd);
-            if (fieldEnd == lineEnd) {
-                FOutput.Put(line);
-                RefuseShortLine(number);
-                return next;
-            }
+        std::uint32_t number = 1;
+        const char* fieldEnd = scanner.FindFieldEnd(fieldStart, end);
+        for (; number < FSelection.Field && fieldEnd != end && *fieldEnd != '\n'; ++number) {
             scanner.StartField();
             fieldStart = fieldEnd + 1;
+            fieldEnd = scanner.FindFieldEnd(fieldStart, end);
         }
-        const char* const fieldEnd = scanner.FindFieldEndInLine(fieldStart, lineEnd);
+        if (fieldEnd == end) return nullptr;
+        const char* lineEnd = fieldEnd;
+        if (*lineEnd != '\n') {
+            const std::size_t rest = std::min<std::size_t>(static_cast<std::size_t>(end - lineEnd), WholeLineLimit);
+            lineEnd = static_cast<const char*>(std::memchr(lineEnd, '\n', rest));
+            if (lineEnd == nullptr) return nullptr;
+        }
+        const char* const next = lineEnd + 1;
+        const std::string_view line(begin, static_cast<std::size_t>(next - begin));
+        if (line.size() > WholeLineLimit) return nullptr;
+
+        ++FLineNumber;
+        if (number < FSelection.Field) {
+            FOutput.Put(line);
+            RefuseShortLine(number);
+            return next;
+        }
         const std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
         if (field.size() > LongestEntryLine) {
             FOutput.Put(line);
@@ -366,7 +363,6 @@ private:
     TBufferedOutput& FErrors;
     const TDigitRules& FRules;
     const TFieldSelection& FSelection;
-    const TFieldBytes FBytes;
     TFieldScanner FScanner;
 
     TPart FPart = TPart::BeforeField;
