@@ -185,7 +185,7 @@ private:
         if (field.size() > LongestEntryLine) {
             FOutput.Put(line);
             // Named by its first bytes, as a streamed field is.
-            if (HasText(field)) Refuse(TooLongLineMessage(field.substr(0, LongestEntryLine), FRules.Jde));
+            if (!TrimEntry(field).empty()) Refuse(TooLongLineMessage(field.substr(0, LongestEntryLine), FRules.Jde));
             return next;
         }
         PutWithFieldConverted(line, field);
@@ -270,7 +270,7 @@ private:
     // out, and so does the rest as it streams past.
     void Hold(std::string_view bytes)
     {
-        if (!FFieldHasText) FFieldHasText = HasText(bytes);
+        if (!FFieldHasText) FFieldHasText = !TrimEntry(bytes).empty();
         if (FFieldTooLong) {
             FOutput.Put(bytes);
             return;
@@ -320,14 +320,6 @@ private:
         }
         std::memcpy(out + before + size, after.data(), after.size());
         FOutput.Commit(before + size + after.size());
-    }
-
-    static bool HasText(std::string_view bytes) noexcept
-    {
-        for (const char c : bytes) {
-            if (!IsEntryBlank(c)) return true;
-        }
-        return false;
     }
 
     void EndLineAtEndOfInput()
