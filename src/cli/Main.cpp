@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "StandardStreams.h"
-#include "VtDate.h"
+#include "cli/streams/StandardStreams.h"
+#include "cli/VtDate.h"
 
 #ifdef _WIN32
 #include "base/DllSearch.h"

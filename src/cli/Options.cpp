@@ -1,8 +1,8 @@
-#include "Options.h"
+#include "cli/Options.h"
 
 #include <cstddef>
 
-#include "EscapedText.h"
+#include "cli/results/EscapedText.h"
 #include "date/DayNumber.h"
 
 namespace {
@@ -54,9 +54,10 @@ public:
                                      argument[FName.size()] == '=');
     }
 
-    // The value, taken from the next argument when not given with '='; none
-    // when there is no next argument.
-    constexpr std::optional<std::string_view> ValueOf(std::span<const std::string_view> arguments, std::size_t& i) const noexcept
+    // The value of the option at arguments[i], taken from the next argument
+    // when not given with '=', and i moved past it; none when there is no
+    // next argument.
+    constexpr std::optional<std::string_view> TakeValue(std::span<const std::string_view> arguments, std::size_t& i) const noexcept
     {
         if (arguments[i] != FName) return arguments[i].substr(FName.size() + 1);
         if (i + 1 == arguments.size()) return std::nullopt;
@@ -110,14 +111,14 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (YearOption.Names(argument)) {
-            const std::optional<std::string_view> value = YearOption.ValueOf(arguments, i);
+            const std::optional<std::string_view> value = YearOption.TakeValue(arguments, i);
             options.Year = value ? YearOf(*value) : std::nullopt;
             if (!options.Year) {
                 error = BadValue(YearNeeded, value);
                 return false;
             }
         } else if (FieldOption.Names(argument)) {
-            const std::optional<std::string_view> value = FieldOption.ValueOf(arguments, i);
+            const std::optional<std::string_view> value = FieldOption.TakeValue(arguments, i);
             const std::optional<std::uint32_t> field = value ? FieldOf(*value) : std::nullopt;
             if (!field) {
                 error = BadValue(FieldNeeded, value);
@@ -125,7 +126,7 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
             }
             options.Field = *field;
         } else if (DelimiterOption.Names(argument)) {
-            const std::optional<std::string_view> value = DelimiterOption.ValueOf(arguments, i);
+            const std::optional<std::string_view> value = DelimiterOption.TakeValue(arguments, i);
             const std::optional<char> delimiter = value ? DelimiterOf(*value) : std::nullopt;
             if (!delimiter) {
                 error = BadValue(DelimiterNeeded, value);
@@ -161,14 +162,14 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
     return true;
 }
 
-TDigitRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept
+TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept
 {
     TConversionOptions conversion;
     conversion.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
     conversion.CurrentYear = options.Year.value_or(yearOfToday.value_or(daynumber::FirstYear));
-    conversion.Strict = options.Strict || options.Jde;  // JD Edwards has no roll-over
+    conversion.Strict = options.Strict;
     conversion.Style = options.Style;
-    TDigitRules rules = DigitRulesOf(conversion);
+    TEntryRules rules = EntryRulesOf(conversion);
     rules.Jde = options.Jde;
     if (!options.Year && !yearOfToday) rules.Century.reset();
     return rules;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DigitEntry.h"
+#include "cli/forms/EntryForms.h"
 #include "date/OrdinalConversion.h"
 
 struct TOptions {
@@ -36,7 +36,7 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
 
 // The conversion rules of a run: the current year is --year, else the year
 // of today's date; without either, two-digit years have no century.
-TDigitRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept;
+TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept;
 
 // The text of --help.
 std::string_view HelpText() noexcept;

@@ -1,15 +1,15 @@
-#include "VtDate.h"
+#include "cli/VtDate.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "BufferedOutput.h"
-#include "Entry.h"
-#include "FieldFilter.h"
-#include "Filter.h"
-#include "Options.h"
+#include "cli/streams/BufferedOutput.h"
+#include "cli/forms/EntryText.h"
+#include "cli/modes/FieldFilter.h"
+#include "cli/modes/LineFilter.h"
+#include "cli/Options.h"
 #include "date/Countdown.h"
 #include "date/DateTime.h"
 #include "date/DayNumber.h"
@@ -41,13 +41,13 @@ std::optional<int> YearOfToday(const TClock& clock)
 }
 
 // Each entry in its own line; a refused one gives no line, only its message.
-bool ConvertArguments(const TOptions& options, const TDigitRules& rules, TBufferedOutput& output,
+bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBufferedOutput& output,
                       TBufferedOutput& errors)
 {
     bool allConverted = true;
     std::string message;
     for (const std::string_view argument : options.Entries) {
-        char* const result = output.Reserve(DigitResultCapacity + 1);
+        char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
         if (ConvertEntry(TrimEntry(argument), rules, result, size, message)) {
             result[size] = '\n';
@@ -81,7 +81,7 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
     // The clock is read only when no --year stands for it, and JD Edwards
     // dates, whose years are written whole, need none.
     const bool needsToday = !options.Year && !options.Jde;
-    const TDigitRules rules = RulesOfRun(options, needsToday ? YearOfToday(clock) : std::optional<int>());
+    const TEntryRules rules = RulesOfRun(options, needsToday ? YearOfToday(clock) : std::optional<int>());
     bool allConverted = true;
     if (options.Countdown) {
         try {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ByteStreams.h"
+#include "cli/streams/ByteStreams.h"
 #include "date/Clock.h"
 
 enum TExitCode : int {

@@ -8,22 +8,22 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/DigitEntry.h"
+#include "cli/forms/EntryForms.h"
 #include "date/DayNumber.h"
 
 namespace {
 
 // What a conversion made of an entry, result or refusal, for comparing.
 struct TAnswer {
-    TDigitOutcome Outcome;
+    TEntryOutcome Outcome;
     std::string Text;
     friend bool operator==(const TAnswer&, const TAnswer&) = default;
 };
 
-TAnswer AnswerOf(std::string_view entry, const TDigitRules& rules)
+TAnswer AnswerOf(std::string_view entry, const TEntryRules& rules)
 {
-    char out[DigitResultCapacity];
-    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    char out[ResultCapacity];
+    const TEntryResult result = ConvertEntryForm(entry, rules, out);
     return {result.Outcome, std::string(out, result.Size)};
 }
 
@@ -35,10 +35,10 @@ std::string Digits(int value, int width)
 
 // The separated form gives what the bare digits give; where the bare
 // refusal names the entry, the separated one names the entry as written.
-void ExpectSameAsBare(const std::string& separated, const std::string& bare, const TDigitRules& rules, int& differences)
+void ExpectSameAsBare(const std::string& separated, const std::string& bare, const TEntryRules& rules, int& differences)
 {
     TAnswer expected = AnswerOf(bare, rules);
-    if (expected.Outcome == TDigitOutcome::NotADate && expected.Text == bare) expected.Text = separated;
+    if (expected.Outcome == TEntryOutcome::NotADate && expected.Text == bare) expected.Text = separated;
     const TAnswer answer = AnswerOf(separated, rules);
     if (answer != expected && ++differences <= 5) {
         ADD_FAILURE() << separated << " gives " << answer.Text << ", " << bare << " gives " << expected.Text;
@@ -50,7 +50,7 @@ TEST(EntryFormSweep, EverySeparatedFormConvertsAsItsBareDigits)
     for (const bool strict : {false, true}) {
         for (const bool y2k : {true, false}) {
             for (const bool iso : {false, true}) {
-                TDigitRules rules;
+                TEntryRules rules;
                 rules.TwoDigitYearIsY2K = y2k;
                 rules.Strict = strict;
                 rules.Iso = iso;
@@ -99,7 +99,7 @@ TEST(EntryFormSweep, EverySeparatedFormConvertsAsItsBareDigits)
 // the years 0001-9999.
 TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
 {
-    TDigitRules rules;
+    TEntryRules rules;
     rules.Iso = true;
     rules.Century = 2000;
     int differences = 0;
@@ -110,7 +110,7 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
             const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3);
             const TAnswer calendar = AnswerOf(ordinal, rules);
             const TAnswer back = AnswerOf(calendar.Text, rules);
-            if ((calendar.Outcome != TDigitOutcome::Converted || back != TAnswer{TDigitOutcome::Converted, ordinal}) &&
+            if ((calendar.Outcome != TEntryOutcome::Converted || back != TAnswer{TEntryOutcome::Converted, ordinal}) &&
                 ++differences <= 5) {
                 ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
             }
@@ -124,7 +124,7 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
 // back.
 TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
 {
-    TDigitRules rules;
+    TEntryRules rules;
     rules.Jde = true;
     rules.Strict = true;
     rules.Iso = true;
@@ -134,7 +134,7 @@ TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
         const std::string calendar = Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2);
         const TAnswer jde = AnswerOf(calendar, rules);
         const TAnswer back = AnswerOf(jde.Text, rules);
-        if (back != TAnswer{TDigitOutcome::Converted, calendar} && ++differences <= 5) {
+        if (back != TAnswer{TEntryOutcome::Converted, calendar} && ++differences <= 5) {
             ADD_FAILURE() << calendar << " -> " << jde.Text << " -> " << back.Text;
         }
     }

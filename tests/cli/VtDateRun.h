@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../date/FixedClock.h"
-#include "cli/ByteStreams.h"
+#include "cli/streams/ByteStreams.h"
 #include "cli/VtDate.h"
 
 // Hands out its text in pieces of a chosen size, so that lines cross the

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../cli/VtDateRun.h"
-#include "cli/LineReader.h"
+#include "cli/forms/EntryText.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ bool FindField(std::string_view line, unsigned field, char delimiter, std::size_
 // blank date.
 bool IsBlankJdeDate(std::string_view text)
 {
-    if (text.size() - (text.ends_with('\r') ? 1 : 0) > LongestEntryLine) return false;
+    if (text.size() - (text.ends_with('\r') ? 1 : 0) > LongestEntryText) return false;
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return false;
     text.remove_prefix(first);

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "StandardStreams.h"
+#include "cli/streams/StandardStreams.h"
 
 namespace {
 

@@ -10,15 +10,12 @@
 #include <memory>
 #include <string_view>
 
-#include "ByteStreams.h"
-
-// The longest line that can hold an entry, its line end (LF or CR LF) not
-// counted: ten bytes with plenty of blanks around them.
-inline constexpr std::size_t LongestEntryLine = 64;
+#include "cli/forms/EntryText.h"
+#include "cli/streams/ByteStreams.h"
 
 struct TLine {
     // The line without its LF (a CR before it is kept); of a longer line
-    // than LongestEntryLine, its first LongestEntryLine bytes.
+    // than LongestEntryText, its first LongestEntryText bytes.
     std::string_view Text;
     bool TooLong = false;
 };
@@ -35,7 +32,7 @@ public:
 private:
     const char* FindLineEnd(const char* begin, std::size_t size) const noexcept;  // its LF, or nullptr
     void ReadMore();
-    void KeepStartOfLongLine() noexcept;  // the LongestEntryLine bytes at FBegin
+    void KeepStartOfLongLine() noexcept;  // the LongestEntryText bytes at FBegin
     bool HandOutLongLine(TLine& line) noexcept;
 
     TByteSource& FSource;  // borrowed: outlives the reader
@@ -44,6 +41,6 @@ private:
     std::size_t FEnd = 0;    // end of the bytes read
     bool FInputEnded = false;
     // The start of a line too long to keep, while its rest is skipped.
-    std::array<char, LongestEntryLine> FLongLineStart{};
+    std::array<char, LongestEntryText> FLongLineStart{};
     bool FSkipping = false;
 };

@@ -1,4 +1,4 @@
-#include "FieldFilter.h"
+#include "cli/modes/FieldFilter.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +12,15 @@
 #include <emmintrin.h>
 #endif
 
-#include "Entry.h"
-#include "LineReader.h"
+#include "cli/forms/EntryText.h"
 #include "date/DecimalText.h"
 
 namespace {
 
 constexpr char Quote = '"';
-constexpr std::size_t BlockSize = 64 * 1024;
+// The most bytes a field may hold to be converted, the line's end not
+// counted: as many as an entry may take with the blanks around it.
+constexpr std::size_t LongestField = LongestEntryText;
 // Lines up to this long are written in one piece when they lie wholly in the
 // block; longer ones stream. Far within the output's block.
 constexpr std::size_t WholeLineLimit = 4096;
@@ -103,7 +104,7 @@ std::string_view EntryOfField(std::string_view field) noexcept
 
 class TFieldFilter {
 public:
-    TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules,
+    TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter)
     {
@@ -111,9 +112,9 @@ public:
 
     bool Run(TByteSource& input)
     {
-        const std::unique_ptr<char[]> block(new char[BlockSize]);
+        const std::unique_ptr<char[]> block(new char[InputBlockSize]);
         for (;;) {
-            const std::size_t read = input.Read(block.get(), BlockSize);
+            const std::size_t read = input.Read(block.get(), InputBlockSize);
             if (read == 0) break;
             Consume(block.get(), block.get() + read);
             if (FOutput.Failed()) return FAllConverted;
@@ -182,10 +183,10 @@ private:
             return next;
         }
         const std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
-        if (field.size() > LongestEntryLine) {
+        if (field.size() > LongestField) {
             FOutput.Put(line);
             // Named by its first bytes, as a streamed field is.
-            if (!TrimEntry(field).empty()) Refuse(TooLongLineMessage(field.substr(0, LongestEntryLine), FRules.Jde));
+            if (!TrimEntry(field).empty()) Refuse(TooLongEntryMessage(field.substr(0, LongestField), FRules.Jde));
             return next;
         }
         PutWithFieldConverted(line, field);
@@ -292,13 +293,13 @@ private:
     {
         const std::string_view field(FHeld.data(), FHeldSize);
         if (FFieldTooLong) {
-            if (FFieldHasText) Refuse(TooLongLineMessage(field, FRules.Jde));
+            if (FFieldHasText) Refuse(TooLongEntryMessage(field, FRules.Jde));
             return;
         }
         PutWithFieldConverted(field, field);
     }
 
-    // text, with the entry of field (a part of text, at most LongestEntryLine
+    // text, with the entry of field (a part of text, at most LongestField
     // bytes) converted in place; or unchanged when the field is blank or its
     // entry is refused. text: small enough to reserve in one piece.
     void PutWithFieldConverted(std::string_view text, std::string_view field)
@@ -310,7 +311,7 @@ private:
         }
         const std::size_t before = static_cast<std::size_t>(entry.data() - text.data());
         const std::string_view after = text.substr(before + entry.size());
-        char* const out = FOutput.Reserve(text.size() + DigitResultCapacity);
+        char* const out = FOutput.Reserve(text.size() + ResultCapacity);
         std::memcpy(out, text.data(), before);
         std::size_t size = 0;
         if (!ConvertEntry(entry, FRules, out + before, size, FMessage)) {
@@ -353,7 +354,7 @@ private:
 
     TBufferedOutput& FOutput;  // borrowed, as the rest: the run's own
     TBufferedOutput& FErrors;
-    const TDigitRules& FRules;
+    const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
 
@@ -362,7 +363,7 @@ private:
     std::uint64_t FLineNumber = 0;
     std::uint32_t FFieldNumber = 1;
     // The field being read: no more than can hold an entry.
-    std::array<char, LongestEntryLine> FHeld{};
+    std::array<char, LongestField> FHeld{};
     std::size_t FHeldSize = 0;
     bool FFieldTooLong = false;
     bool FFieldHasText = false;  // a byte other than a blank, for a field too long to hold
@@ -372,7 +373,7 @@ private:
 
 }  // namespace
 
-bool RunFieldFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules,
+bool RunFieldFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                     const TFieldSelection& selection)
 {
     TFieldFilter filter(output, errors, rules, selection);

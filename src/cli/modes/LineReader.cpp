@@ -1,14 +1,13 @@
-#include "LineReader.h"
+#include "cli/modes/LineReader.h"
 
 #include <cstring>
 
 namespace {
 
-// A block holds many lines, and always more than the longest that is kept.
-constexpr std::size_t BlockSize = 64 * 1024;
+static_assert(InputBlockSize > 2 * LongestEntryText, "a block holds more than the longest line that is kept");
 
 // The most bytes a line that can hold an entry has before its LF: its CR.
-constexpr std::size_t LongestKeptLine = LongestEntryLine + 1;
+constexpr std::size_t LongestKeptLine = LongestEntryText + 1;
 
 // The length of a line without the CR of a CR LF.
 std::size_t ContentLength(const char* begin, std::size_t length) noexcept
@@ -18,7 +17,7 @@ std::size_t ContentLength(const char* begin, std::size_t length) noexcept
 
 }  // namespace
 
-TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char[BlockSize])
+TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char[InputBlockSize])
 {
 }
 
@@ -43,7 +42,7 @@ bool TLineReader::Next(TLine& line)
         const char* const found = FindLineEnd(begin, FEnd - FBegin);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
-            if (FSkipping || ContentLength(begin, length) > LongestEntryLine) {
+            if (FSkipping || ContentLength(begin, length) > LongestEntryText) {
                 if (!FSkipping) KeepStartOfLongLine();
                 FBegin += length + 1;
                 return HandOutLongLine(line);
@@ -55,7 +54,7 @@ bool TLineReader::Next(TLine& line)
         // No LF in the bytes left: a line that has grown too long is cut
         // here, and what is read of it is dropped.
         if (!FSkipping && FEnd - FBegin > LongestKeptLine) KeepStartOfLongLine();
-        if (FInputEnded && !FSkipping && ContentLength(begin, FEnd - FBegin) > LongestEntryLine) {
+        if (FInputEnded && !FSkipping && ContentLength(begin, FEnd - FBegin) > LongestEntryText) {
             KeepStartOfLongLine();  // the last line, without LF
         }
         if (FSkipping) FBegin = FEnd;
@@ -72,7 +71,7 @@ bool TLineReader::Next(TLine& line)
 
 void TLineReader::KeepStartOfLongLine() noexcept
 {
-    std::memcpy(FLongLineStart.data(), FBlock.get() + FBegin, LongestEntryLine);
+    std::memcpy(FLongLineStart.data(), FBlock.get() + FBegin, LongestEntryText);
     FSkipping = true;
 }
 
@@ -93,7 +92,7 @@ void TLineReader::ReadMore()
         FBegin = 0;
         FEnd = kept;
     }
-    const std::size_t read = FSource.Read(FBlock.get() + FEnd, BlockSize - FEnd);
+    const std::size_t read = FSource.Read(FBlock.get() + FEnd, InputBlockSize - FEnd);
     if (read == 0) FInputEnded = true;
     FEnd += read;
 }

@@ -1,14 +1,14 @@
-#include "Filter.h"
+#include "cli/modes/LineFilter.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "Entry.h"
-#include "LineReader.h"
+#include "cli/forms/EntryText.h"
+#include "cli/modes/LineReader.h"
 #include "date/DecimalText.h"
 
-bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules)
+bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules)
 {
     TLineReader lines(input);
     TLine line;
@@ -18,14 +18,14 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
     while (!output.Failed() && lines.Next(line)) {
         ++lineNumber;
         // The result goes straight into the output, its LF after it.
-        char* const result = output.Reserve(DigitResultCapacity + 1);
+        char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
         if (!line.TooLong && ConvertEntry(TrimEntry(line.Text), rules, result, size, message)) {
             result[size] = '\n';
             output.Commit(size + 1);
             continue;
         }
-        if (line.TooLong) message = TooLongLineMessage(line.Text, rules.Jde);
+        if (line.TooLong) message = TooLongEntryMessage(line.Text, rules.Jde);
         allConverted = false;
         errors.Put("vtdate: line ");
         errors.Put(TDecimalText(static_cast<std::int64_t>(lineNumber)).View());

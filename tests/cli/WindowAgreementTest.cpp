@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/DigitEntry.h"
+#include "cli/forms/EntryForms.h"
 #include "date/ConvertErrors.h"
 #include "date/OrdinalConversion.h"
 
@@ -26,17 +26,17 @@ TConversion WindowConversion(std::string_view entry, const TConversionOptions& o
 }
 
 // What the direct path made of an entry: "=result" or the refusal's message.
-std::string DirectAnswer(std::string_view entry, const TDigitRules& rules)
+std::string DirectAnswer(std::string_view entry, const TEntryRules& rules)
 {
-    char out[DigitResultCapacity];
-    const TDigitResult result = ConvertDigitEntry(entry, rules, out);
+    char out[ResultCapacity];
+    const TEntryResult result = ConvertEntryForm(entry, rules, out);
     const std::string_view text(out, result.Size);
     switch (result.Outcome) {
-    case TDigitOutcome::Converted: return "=" + std::string(text);
-    case TDigitOutcome::NotADate: return NotADateMessage(text);
-    case TDigitOutcome::NeedsCurrentYear: return "needs the current year";
-    case TDigitOutcome::NotAnEntry: return "not an entry";
-    case TDigitOutcome::OutsideJdeYears: return "outside JD Edwards' years";
+    case TEntryOutcome::Converted: return "=" + std::string(text);
+    case TEntryOutcome::NotADate: return NotADateMessage(text);
+    case TEntryOutcome::NeedsCurrentYear: return "needs the current year";
+    case TEntryOutcome::NotAnEntry: return "not an entry";
+    case TEntryOutcome::OutsideJdeYears: return "outside JD Edwards' years";
     }
     return "no outcome";
 }
@@ -44,13 +44,13 @@ std::string DirectAnswer(std::string_view entry, const TDigitRules& rules)
 // The same result text, or the same message: the same error naming the same
 // text. Compared without building either, so that millions of entries pass
 // quickly.
-bool Agree(const TConversion& window, std::string_view entry, const TDigitRules& rules)
+bool Agree(const TConversion& window, std::string_view entry, const TEntryRules& rules)
 {
-    char out[DigitResultCapacity];
-    const TDigitResult direct = ConvertDigitEntry(entry, rules, out);
-    const bool sameOutcome = window.Succeeded() ? direct.Outcome == TDigitOutcome::Converted
+    char out[ResultCapacity];
+    const TEntryResult direct = ConvertEntryForm(entry, rules, out);
+    const bool sameOutcome = window.Succeeded() ? direct.Outcome == TEntryOutcome::Converted
                                                 : window.Error() == TConversionError::NotADate &&
-                                                      direct.Outcome == TDigitOutcome::NotADate;
+                                                      direct.Outcome == TEntryOutcome::NotADate;
     return sameOutcome && window.Text() == std::string_view(out, direct.Size);
 }
 
@@ -80,7 +80,7 @@ void ExpectBothPathsAgree(std::string_view limits)
             for (const TResultStyle style : {TResultStyle::Label, TResultStyle::Iso}) {
                 for (const bool strict : {false, true}) {
                     const TConversionOptions options{y2k, currentYear, strict, style};
-                    const TDigitRules rules = DigitRulesOf(options);
+                    const TEntryRules rules = EntryRulesOf(options);
                     SCOPED_TRACE("current year " + std::to_string(currentYear) + (y2k ? ", 00-50 is Y2K" : "") +
                                  (strict ? ", --strict" : "") + (style == TResultStyle::Iso ? ", --iso" : ""));
                     int differences = 0;
@@ -102,19 +102,19 @@ void ExpectBothPathsAgree(std::string_view limits)
     }
 }
 
-TEST(DigitEntryAgreement, EveryFiveDigitEntry) { ExpectBothPathsAgree("kkkkk"); }
-TEST(DigitEntryAgreement, EverySixDigitEntry) { ExpectBothPathsAgree("kkkkkk"); }
-TEST(DigitEntryAgreement, EverySevenDigitEntry) { ExpectBothPathsAgree("kkkkkkk"); }
+TEST(WindowAgreement, EveryFiveDigitEntry) { ExpectBothPathsAgree("kkkkk"); }
+TEST(WindowAgreement, EverySixDigitEntry) { ExpectBothPathsAgree("kkkkkk"); }
+TEST(WindowAgreement, EverySevenDigitEntry) { ExpectBothPathsAgree("kkkkkkk"); }
 // Months 00-19 and days 00-39 hold every way a month or a day can be wrong.
-TEST(DigitEntryAgreement, EveryYearWithMonths00To19AndDays00To39) { ExpectBothPathsAgree("kkkkceek"); }
+TEST(WindowAgreement, EveryYearWithMonths00To19AndDays00To39) { ExpectBothPathsAgree("kkkkceek"); }
 
 // Without a current year, exactly the entries whose year takes the current
 // century are refused; the others convert as with any current year.
-TEST(DigitEntryAgreement, WithoutACurrentYearOnlyYearsOfTheCurrentCenturyAreRefused)
+TEST(WindowAgreement, WithoutACurrentYearOnlyYearsOfTheCurrentCenturyAreRefused)
 {
     for (const bool y2k : {true, false}) {
-        TDigitRules rules = DigitRulesOf({y2k, 1999});
-        TDigitRules unknown = rules;
+        TEntryRules rules = EntryRulesOf({y2k, 1999});
+        TEntryRules unknown = rules;
         unknown.Century.reset();
         int differences = 0;
         for (const std::string_view limits : {"kkkkk", "kkkkkk", "kkkkbkk", "kkkkbkbk"}) {

@@ -3,11 +3,11 @@
 // always answers input line N, and its message goes to the errors.
 #pragma once
 
-#include "BufferedOutput.h"
-#include "ByteStreams.h"
-#include "DigitEntry.h"
+#include "cli/streams/BufferedOutput.h"
+#include "cli/streams/ByteStreams.h"
+#include "cli/forms/EntryForms.h"
 
 // True when every line converted. Stops at the first output that cannot be
 // written; throws EStreamError when the input cannot be read, after the
 // lines before have gone to the output.
-bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules);
+bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules);

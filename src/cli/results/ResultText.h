@@ -10,7 +10,7 @@
 
 #include "date/DayNumber.h"
 
-namespace digittext {
+namespace resulttext {
 
 // The texts of 00..99, and of the days of the year 1..366 as "%i" writes
 // them.
@@ -118,4 +118,4 @@ inline char* PutCalendarDate(char* out, const daynumber::TCalendarDate& date, ch
     return PutTwoDigits(out, static_cast<std::uint32_t>(date.Day));
 }
 
-}  // namespace digittext
+}  // namespace resulttext

@@ -1,4 +1,4 @@
-#include "EscapedText.h"
+#include "cli/results/EscapedText.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "BufferedOutput.h"
+#include "cli/streams/BufferedOutput.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "StandardStreams.h"
+#include "cli/streams/StandardStreams.h"
 #include "base/Utf8.h"
 #include "base/WideText.h"
 

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "DigitEntry.h"
+#include "cli/forms/EntryForms.h"
 
 // An entry of 1 to 6 digits, CYYDDD, to its calendar date; a calendar date
 // (YYYYMMDD, YYYY-MM-DD, YYYY/MM/DD) to its CYYDDD. JD Edwards has no
 // roll-over: a day must lie within its year. 0 gives an empty result.
-TDigitResult ConvertJdeEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept;
+TEntryResult ConvertJdeForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept;

@@ -7,6 +7,9 @@
 
 #include "base/Exceptions.h"
 
+// The bytes asked of an input at a time: many lines, few system calls.
+inline constexpr std::size_t InputBlockSize = 64 * 1024;
+
 // A stream that cannot be read or written; the message is the system's reason.
 class EStreamError : public Exception {
 public:

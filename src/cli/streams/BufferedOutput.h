@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ByteStreams.h"
+#include "cli/streams/ByteStreams.h"
 
 class TBufferedOutput {
 public:

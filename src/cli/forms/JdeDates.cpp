@@ -1,11 +1,11 @@
-#include "JdeEntry.h"
+#include "cli/forms/JdeDates.h"
 
-#include "EntryDigits.h"
+#include "cli/forms/FixedDigits.h"
+#include "cli/forms/YearDay.h"
 
 namespace {
 
-using entrydigits::TDigits;
-using entrydigits::Written;
+using fixeddigits::TDigits;
 
 // The years that CYYDDD can hold: C is one digit.
 constexpr std::int32_t FirstJdeYear = 1900;
@@ -14,10 +14,10 @@ constexpr std::int32_t LongestJdeDate = 6;  // digits of CYYDDD
 constexpr std::int32_t DaysPerYearPart = 1000;  // the YYDDD of CYYDDD
 constexpr std::int32_t YearsPerCentury = 100;
 
-constexpr TDigitResult NotAnEntry{TDigitOutcome::NotAnEntry, 0};
+constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
 
 // CYYDDD of up to six digits.
-TDigitResult ConvertJdeDate(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TEntryResult ConvertJdeDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     std::int32_t value = 0;
     for (const char c : entry) {
@@ -25,33 +25,33 @@ TDigitResult ConvertJdeDate(std::string_view entry, const TDigitRules& rules, ch
         if (digit > 9) return NotAnEntry;
         value = value * 10 + static_cast<std::int32_t>(digit);
     }
-    if (value == 0) return {TDigitOutcome::Converted, 0};  // the blank date
+    if (value == 0) return {TEntryOutcome::Converted, 0};  // the blank date
     const std::int32_t year = FirstJdeYear + value / DaysPerYearPart;  // 1900 + 100*C + YY
     const std::int32_t dayOfYear = value % DaysPerYearPart;
-    return entrydigits::ConvertDayOfYear(year, dayOfYear, true, rules.Iso ? '-' : '/', entry, out);
+    return yearday::ConvertDayOfYear(year, dayOfYear, true, rules.Iso ? '-' : '/', entry, out);
 }
 
 // A calendar date to the number CYYDDD.
-TDigitResult ConvertCalendarDate(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
+TEntryResult ConvertCalendarDate(const TDigits& digits, const TEntryRules& rules, char* out) noexcept
 {
-    entrydigits::TYearDay yearDay;
-    const TDigitResult read = entrydigits::ReadCalendarDate<4>(digits, rules, yearDay, out);
-    if (read.Outcome != TDigitOutcome::Converted) return read;
+    yearday::TYearDay yearDay;
+    const TEntryResult read = yearday::ReadCalendarDate<4>(digits, rules, yearDay, out);
+    if (read.Outcome != TEntryOutcome::Converted) return read;
     if (yearDay.Year < FirstJdeYear || yearDay.Year > LastJdeYear) {
         const daynumber::TCalendarDate date{yearDay.Year, digits.ValueOf<4, 2>(), digits.ValueOf<6, 2>()};
-        return Written(TDigitOutcome::OutsideJdeYears, out, digittext::PutCalendarDate(out, date, '/'));
+        return Written(TEntryOutcome::OutsideJdeYears, out, resulttext::PutCalendarDate(out, date, '/'));
     }
     const std::int32_t yearsSince = yearDay.Year - FirstJdeYear;  // 0..999: C and YY
     static_assert((LastJdeYear - FirstJdeYear) / YearsPerCentury < 10, "C is one digit");
-    return Written(TDigitOutcome::Converted, out,
-                   digittext::PutDecimal(out, yearsSince * DaysPerYearPart + yearDay.DayOfYear));
+    return Written(TEntryOutcome::Converted, out,
+                   resulttext::PutDecimal(out, yearsSince * DaysPerYearPart + yearDay.DayOfYear));
 }
 
 }  // namespace
 
-TDigitResult ConvertJdeEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TEntryResult ConvertJdeForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
-    using entrydigits::ReadDigits;
+    using fixeddigits::ReadDigits;
     TDigits digits{};
     switch (entry.size()) {
     case 8:  // YYYYMMDD

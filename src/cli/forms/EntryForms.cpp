@@ -1,12 +1,12 @@
-#include "DigitEntry.h"
+#include "cli/forms/EntryForms.h"
 
-#include "EntryDigits.h"
-#include "JdeEntry.h"
+#include "cli/forms/FixedDigits.h"
+#include "cli/forms/JdeDates.h"
+#include "cli/forms/YearDay.h"
 
 namespace {
 
-using entrydigits::TDigits;
-using entrydigits::Written;
+using fixeddigits::TDigits;
 
 // How an ordinal entry's year is read.
 enum class TOrdinalYear {
@@ -19,7 +19,7 @@ enum class TOrdinalYear {
 // YYDDD, YYYYDDD or YYYY-DDD (separators left out of digits) to the
 // calendar date.
 template <TOrdinalYear YearReading>
-[[gnu::always_inline]] inline TDigitResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TDigitRules& rules,
+[[gnu::always_inline]] inline TEntryResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TEntryRules& rules,
                                   char* out) noexcept
 {
     constexpr std::size_t yearDigits = YearReading == TOrdinalYear::TwoDigits ? 2 : 4;
@@ -30,41 +30,41 @@ template <TOrdinalYear YearReading>
         year = twodigityear::YearOf(year, rules.TwoDigitYearIsY2K);
     }
     if constexpr (YearReading == TOrdinalYear::AsWritten) {
-        if (year < daynumber::FirstYear) return Written(TDigitOutcome::NotADate, out, digittext::PutText(out, entry));
+        if (year < daynumber::FirstYear) return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
     } else if (year < twodigityear::FirstYearOfItsOwn) {
-        if (!rules.Century) return {TDigitOutcome::NeedsCurrentYear, 0};
+        if (!rules.Century) return {TEntryOutcome::NeedsCurrentYear, 0};
         if (year + *rules.Century < daynumber::FirstYear) {
             // The year 0 of the century 0: the window names its "0/1/1".
-            return Written(TDigitOutcome::NotADate, out, digittext::PutText(digittext::PutDecimal(out, year), "/1/1"));
+            return Written(TEntryOutcome::NotADate, out, resulttext::PutText(resulttext::PutDecimal(out, year), "/1/1"));
         }
         year += *rules.Century;
     }
-    return entrydigits::ConvertDayOfYear(year, dayOfYear, rules.Strict, rules.Iso ? '-' : '/', entry, out);
+    return yearday::ConvertDayOfYear(year, dayOfYear, rules.Strict, rules.Iso ? '-' : '/', entry, out);
 }
 
 // YYMMDD or YYYYMMDD (separators left out of digits) to the day of the year.
 template <std::size_t YearDigits>
-[[gnu::always_inline]] inline TDigitResult ConvertCalendarDigits(const TDigits& digits, const TDigitRules& rules, char* out) noexcept
+[[gnu::always_inline]] inline TEntryResult ConvertCalendarDigits(const TDigits& digits, const TEntryRules& rules, char* out) noexcept
 {
-    entrydigits::TYearDay yearDay;
-    const TDigitResult read = entrydigits::ReadCalendarDate<YearDigits>(digits, rules, yearDay, out);
-    if (read.Outcome != TDigitOutcome::Converted) return read;
+    yearday::TYearDay yearDay;
+    const TEntryResult read = yearday::ReadCalendarDate<YearDigits>(digits, rules, yearDay, out);
+    if (read.Outcome != TEntryOutcome::Converted) return read;
 
-    if (!rules.Iso) return Written(TDigitOutcome::Converted, out, digittext::PutDayOfYear(out, yearDay.DayOfYear));
-    char* end = digittext::PutYear(out, static_cast<std::uint32_t>(yearDay.Year));
+    if (!rules.Iso) return Written(TEntryOutcome::Converted, out, resulttext::PutDayOfYear(out, yearDay.DayOfYear));
+    char* end = resulttext::PutYear(out, static_cast<std::uint32_t>(yearDay.Year));
     *end++ = '-';
     const auto days = static_cast<std::uint32_t>(yearDay.DayOfYear);
     *end++ = static_cast<char>('0' + days / 100);
-    return Written(TDigitOutcome::Converted, out, digittext::PutTwoDigits(end, days % 100));
+    return Written(TEntryOutcome::Converted, out, resulttext::PutTwoDigits(end, days % 100));
 }
 
-constexpr TDigitResult NotAnEntry{TDigitOutcome::NotAnEntry, 0};
+constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
 
 // The forms by their length; where two share a length, the place of the
 // separator tells them apart. Every digit is then read from a fixed place.
-TDigitResult ConvertWindowForms(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
-    using entrydigits::ReadDigits;
+    using fixeddigits::ReadDigits;
     const char* const bytes = entry.data();
     TDigits digits{};
     switch (entry.size()) {
@@ -72,7 +72,7 @@ TDigitResult ConvertWindowForms(std::string_view entry, const TDigitRules& rules
         if (!ReadDigits<5>(bytes, digits)) return NotAnEntry;
         return ConvertOrdinalDigits<TOrdinalYear::TwoDigits>(entry, digits, rules, out);
     case 6:
-        if (entrydigits::IsDateSeparator(bytes[2])) {  // YY-DDD
+        if (fixeddigits::IsDateSeparator(bytes[2])) {  // YY-DDD
             if (!ReadDigits<6, 2>(bytes, digits)) return NotAnEntry;
             return ConvertOrdinalDigits<TOrdinalYear::TwoDigits>(entry, digits, rules, out);
         }
@@ -82,11 +82,11 @@ TDigitResult ConvertWindowForms(std::string_view entry, const TDigitRules& rules
         if (!ReadDigits<7>(bytes, digits)) return NotAnEntry;
         return ConvertOrdinalDigits<TOrdinalYear::ThroughNumber>(entry, digits, rules, out);
     case 8:
-        if (entrydigits::IsDateSeparator(bytes[4])) {  // YYYY-DDD
+        if (fixeddigits::IsDateSeparator(bytes[4])) {  // YYYY-DDD
             if (!ReadDigits<8, 4>(bytes, digits)) return NotAnEntry;
             return ConvertOrdinalDigits<TOrdinalYear::AsWritten>(entry, digits, rules, out);
         }
-        if (entrydigits::IsDateSeparator(bytes[2])) {  // YY-MM-DD
+        if (fixeddigits::IsDateSeparator(bytes[2])) {  // YY-MM-DD
             if (!ReadDigits<8, 2, 5>(bytes, digits)) return NotAnEntry;
             return ConvertCalendarDigits<2>(digits, rules, out);
         }
@@ -102,9 +102,9 @@ TDigitResult ConvertWindowForms(std::string_view entry, const TDigitRules& rules
 
 }  // namespace
 
-TDigitRules DigitRulesOf(const TConversionOptions& options) noexcept
+TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept
 {
-    TDigitRules rules;
+    TEntryRules rules;
     rules.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
     rules.Strict = options.Strict;
     rules.Iso = options.Style == TResultStyle::Iso;
@@ -112,8 +112,8 @@ TDigitRules DigitRulesOf(const TConversionOptions& options) noexcept
     return rules;
 }
 
-TDigitResult ConvertDigitEntry(std::string_view entry, const TDigitRules& rules, char* out) noexcept
+TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
-    if (rules.Jde) return ConvertJdeEntry(entry, rules, out);
+    if (rules.Jde) return ConvertJdeForms(entry, rules, out);
     return ConvertWindowForms(entry, rules, out);
 }

@@ -1,6 +1,7 @@
-#include "Entry.h"
+#include "cli/forms/Refusals.h"
 
-#include "EscapedText.h"
+#include "cli/forms/EntryText.h"
+#include "cli/results/EscapedText.h"
 #include "date/ConvertErrors.h"
 
 namespace {
@@ -17,23 +18,23 @@ std::string NotAnEntryMessage(std::string_view entry, bool cut, bool jde)
 
 }  // namespace
 
-std::string RefusalMessage(std::string_view entry, const TDigitResult& result, const char* out, bool jde)
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out, bool jde)
 {
     switch (result.Outcome) {
-    case TDigitOutcome::NotADate:
+    case TEntryOutcome::NotADate:
         return NotADateMessage({out, result.Size});
-    case TDigitOutcome::NeedsCurrentYear:
+    case TEntryOutcome::NeedsCurrentYear:
         return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
-    case TDigitOutcome::OutsideJdeYears:
+    case TEntryOutcome::OutsideJdeYears:
         return Quoted({out, result.Size}) + " has no JD Edwards date: CYYDDD holds the years 1900 to 2899";
-    case TDigitOutcome::NotAnEntry:
-    case TDigitOutcome::Converted:
+    case TEntryOutcome::NotAnEntry:
+    case TEntryOutcome::Converted:
         break;
     }
     return NotAnEntryMessage(entry, false, jde);
 }
 
-std::string TooLongLineMessage(std::string_view start, bool jde)
+std::string TooLongEntryMessage(std::string_view start, bool jde)
 {
     while (!start.empty() && IsEntryBlank(start.front())) start.remove_prefix(1);
     return NotAnEntryMessage(start, true, jde);

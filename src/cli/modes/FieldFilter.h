@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-#include "BufferedOutput.h"
-#include "ByteStreams.h"
-#include "DigitEntry.h"
+#include "cli/streams/BufferedOutput.h"
+#include "cli/streams/ByteStreams.h"
+#include "cli/forms/EntryForms.h"
 
 struct TFieldSelection {
     std::uint32_t Field = 1;  // counted from 1, as cut counts
@@ -26,5 +26,5 @@ struct TFieldSelection {
 // True when every field converted. Stops at the first output that cannot be
 // written; throws EStreamError when the input cannot be read, after the
 // lines before have gone to the output.
-bool RunFieldFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TDigitRules& rules,
+bool RunFieldFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                     const TFieldSelection& selection);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ByteStreams.h"
+#include "cli/streams/ByteStreams.h"
 
 class TProcessStreams {
 public:

@@ -1,0 +1,36 @@
+// The forms of an entry that vtdate converts, told apart by length and the
+// place of their separators, and converted by arithmetic on their digits:
+// the window's rules (date/OrdinalConversion.cpp) without its date texts and
+// general readers, the result written straight into the caller's room. A
+// test holds the two paths equal over every entry the window takes.
+//
+// Besides the window's bare digits, vtdate reads the forms it writes itself
+// and that logs and reports hold: the same digits with '/' or '-' between
+// the fields (YYYY-DDD, YYYY-MM-DD, YY/DDD, YY/MM/DD), and with --jde the
+// JD Edwards date CYYDDD.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "cli/results/EntryResult.h"
+#include "date/OrdinalConversion.h"
+
+struct TEntryRules {
+    bool TwoDigitYearIsY2K = true;
+    bool Strict = false;
+    bool Iso = false;
+    // Entries are JD Edwards dates: CYYDDD to the calendar date, and a
+    // calendar date to its CYYDDD.
+    bool Jde = false;
+    // The hundreds of the current year (1900 for 1999), which one- and
+    // two-digit years take; none when today's date could not be read.
+    std::optional<std::int32_t> Century;
+};
+
+// The rules of a conversion options' set; CurrentYear: 1..9999.
+TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
+
+// entry: any bytes. out: room for ResultCapacity bytes.
+TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept;

@@ -1,0 +1,45 @@
+// One entry as it stands in an argument, a line or a field: the blanks that
+// may stand around it, the most bytes it may take with them, and its
+// conversion by the forms, with the message of a refusal.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/forms/EntryForms.h"
+#include "cli/forms/Refusals.h"
+
+// The most bytes an entry may take with the blanks around it, the end of its
+// line not counted: ten bytes with plenty of blanks around them. Longer text
+// holds no entry, and is not kept.
+inline constexpr std::size_t LongestEntryText = 64;
+
+// What may stand around an entry: blanks, tabs and the CR of a CR LF.
+constexpr bool IsEntryBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The entry without the blanks around it.
+inline std::string_view TrimEntry(std::string_view text) noexcept
+{
+    while (!text.empty() && IsEntryBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsEntryBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A trimmed entry converted into out (room for ResultCapacity bytes):
+// true with the result's size; false with why it was refused in message.
+// Nothing is allocated for an entry that converts.
+inline bool ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out, std::size_t& size,
+                         std::string& message)
+{
+    const TEntryResult result = ConvertEntryForm(entry, rules, out);
+    if (result.Outcome == TEntryOutcome::Converted) {
+        size = result.Size;
+        return true;
+    }
+    message = RefusalMessage(entry, result, out, rules.Jde);
+    return false;
+}

@@ -1,0 +1,16 @@
+// Why an entry was refused, as vtdate's messages say it. Messages are UTF-8
+// whatever the entry holds: its bytes outside printable ASCII are written
+// as \xHH.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/results/EntryResult.h"
+
+// out: what the conversion wrote.
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out, bool jde);
+
+// The message of a text too long to hold an entry; start: its first bytes,
+// blanks before them left out.
+std::string TooLongEntryMessage(std::string_view start, bool jde);

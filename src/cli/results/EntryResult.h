@@ -1,0 +1,29 @@
+// What converting one entry gives: the result's text, written straight into
+// the caller's room, or why the entry was refused and the text that the
+// refusal names.
+#pragma once
+
+#include <cstddef>
+
+enum class TEntryOutcome {
+    NotAnEntry,        // none of the forms: the window lets no such entry in
+    Converted,         // the result is in the room (JD Edwards' blank date 0: an empty one)
+    NotADate,          // the text that the window's message names is in the room
+    NeedsCurrentYear,  // a year of the current century, with no current year
+    OutsideJdeYears,   // --jde: a calendar date, in the room, outside 1900..2899
+};
+
+struct TEntryResult {
+    TEntryOutcome Outcome = TEntryOutcome::Converted;
+    std::size_t Size = 0;  // of the text written
+};
+
+// Room that a conversion may write into: "10001/09/25", "9999/12/31", or an
+// entry of up to ten bytes that a message names.
+inline constexpr std::size_t ResultCapacity = 16;
+
+// The outcome with the text written from begin to end.
+inline TEntryResult Written(TEntryOutcome outcome, const char* begin, const char* end) noexcept
+{
+    return {outcome, static_cast<std::size_t>(end - begin)};
+}
