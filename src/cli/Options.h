@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/forms/EntryForms.h"
+#include "cli/OptionSet.h"
 #include "date/OrdinalConversion.h"
 
 struct TOptions {
@@ -27,6 +28,7 @@ struct TOptions {
     bool Help = false;       // --help
     bool Version = false;    // --version
     std::vector<std::string_view> Entries;  // views into the arguments
+    TOptionSet Given;  // every option named on the command line
 };
 
 // The arguments after the program name. False with the message of a usage

@@ -9,6 +9,7 @@
 #include "cli/forms/EntryText.h"
 #include "cli/modes/FieldFilter.h"
 #include "cli/modes/LineFilter.h"
+#include "cli/OptionModes.h"
 #include "cli/Options.h"
 #include "date/Countdown.h"
 #include "date/DateTime.h"
@@ -49,12 +50,19 @@ bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBuffer
     for (const std::string_view argument : options.Entries) {
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
-        if (ConvertEntry(TrimEntry(argument), rules, result, size, message)) {
+        switch (ConvertEntry(TrimEntry(argument), rules, result, size, message)) {
+        case TEntryAnswer::Converted:
             result[size] = '\n';
             output.Commit(size + 1);
-        } else {
+            break;
+        case TEntryAnswer::Kept:  // the entry as given
+            output.Put(argument);
+            output.Put('\n');
+            break;
+        case TEntryAnswer::Refused:
             allConverted = false;
             PutError(errors, message);
+            break;
         }
     }
     return allConverted;
@@ -78,29 +86,31 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         return ExitConverted;
     }
 
+    const TMode mode = ModeOf(options);
+    if (mode == TMode::Countdown) {
+        try {
+            output.Put(CountdownTextOfToday(clock));
+            output.Put('\n');
+            return ExitConverted;
+        } catch (const EConvertError& error) {
+            PutError(errors, error.Message());
+            return ExitRefused;
+        }
+    }
+
     // The clock is read only when no --year stands for it, and JD Edwards
     // dates, whose years are written whole, need none.
     const bool needsToday = !options.Year && !options.Jde;
     const TEntryRules rules = RulesOfRun(options, needsToday ? YearOfToday(clock) : std::optional<int>());
     bool allConverted = true;
-    if (options.Countdown) {
+    if (mode == TMode::Entries) {
+        allConverted = ConvertArguments(options, rules, output, errors);
+    } else {
         try {
-            output.Put(CountdownTextOfToday(clock));
-            output.Put('\n');
-        } catch (const EConvertError& error) {
-            PutError(errors, error.Message());
-            allConverted = false;
-        }
-    }
-    if (!options.Entries.empty()) {
-        allConverted = ConvertArguments(options, rules, output, errors) && allConverted;
-    } else if (!options.Countdown) {
-        try {
-            const bool filtered = options.Field == 0
-                ? RunFilter(streams.Input, output, errors, rules)
-                : RunFieldFilter(streams.Input, output, errors, rules,
-                                 {options.Field, options.Delimiter, options.Header});
-            allConverted = filtered && allConverted;
+            allConverted = mode == TMode::Field
+                ? RunFieldFilter(streams.Input, output, errors, rules,
+                                 {options.Field, options.Delimiter, options.Header})
+                : RunFilter(streams.Input, output, errors, rules);
         } catch (const EStreamError& error) {
             PutError(errors, "cannot read standard input: " + error.Message());
             allConverted = false;

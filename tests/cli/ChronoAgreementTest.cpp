@@ -1,5 +1,6 @@
 // Random YYYYDDD and YYYYMMDD entries through the filter, against the
 // calendar of C++20 <chrono>: the expected side shares no code with vtdate.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -31,7 +32,8 @@ int DayOf(const year_month_day& date) { return static_cast<int>(static_cast<unsi
 struct TEntries {
     std::string Input;
     std::string Label;  // the expected output as the label writes it
-    std::string Iso;    // and with --iso
+    std::string Iso;    // and with --iso: an empty line for a day past 9999-12-31
+    int PastIsoYears = 0;  // entries that --iso refuses
 };
 
 // Days of the years 100 to 9999 (below 100 a YYYYDDD year takes the current
@@ -51,7 +53,12 @@ TEntries RandomEntries(std::mt19937& random)
             const year_month_day date{january + days{count - 1}};
             entries.Input += Digits(y, 4) + Digits(count, 3) + "\n";
             entries.Label += Digits(YearOf(date), 4) + "/" + Digits(MonthOf(date), 2) + "/" + Digits(DayOf(date), 2) + "\n";
-            entries.Iso += Digits(YearOf(date), 4) + "-" + Digits(MonthOf(date), 2) + "-" + Digits(DayOf(date), 2) + "\n";
+            if (YearOf(date) > 9999) {
+                entries.Iso += "\n";
+                ++entries.PastIsoYears;
+            } else {
+                entries.Iso += Digits(YearOf(date), 4) + "-" + Digits(MonthOf(date), 2) + "-" + Digits(DayOf(date), 2) + "\n";
+            }
         } else {
             // Day 366 of a common year is January 1 of the next.
             const year_month_day date{january + days{dayOfYearOf(random)}};
@@ -75,7 +82,8 @@ TEST(ChronoAgreement, RandomOrdinalAndCalendarEntriesAgreeWithChrono)
     EXPECT_EQ(label.Errors, "");
     EXPECT_EQ(label.ExitCode, 0);
     const TRunResult iso = RunVtDateWith({"--iso"}, entries.Input);
-    EXPECT_EQ(iso.Errors, "");
+    EXPECT_EQ(std::count(iso.Errors.begin(), iso.Errors.end(), '\n'), entries.PastIsoYears);
+    EXPECT_EQ(iso.ExitCode, entries.PastIsoYears == 0 ? 0 : 1);
 
     // Line by line, so that a difference names its entry.
     std::istringstream inputs(entries.Input), labels(label.Output), expectedLabels(entries.Label),

@@ -33,11 +33,14 @@ std::string Digits(int value, int width)
     return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
 }
 
-// The separated form gives what the bare digits give; where the bare
-// refusal names the entry, the separated one names the entry as written.
+// The separated form gives what the bare digits give under --strict: in
+// ISO 8601's notation a day lies within its year. Where the bare refusal
+// names the entry, the separated one names the entry as written.
 void ExpectSameAsBare(const std::string& separated, const std::string& bare, const TEntryRules& rules, int& differences)
 {
-    TAnswer expected = AnswerOf(bare, rules);
+    TEntryRules strict = rules;
+    strict.Strict = true;
+    TAnswer expected = AnswerOf(bare, strict);
     if (expected.Outcome == TEntryOutcome::NotADate && expected.Text == bare) expected.Text = separated;
     const TAnswer answer = AnswerOf(separated, rules);
     if (answer != expected && ++differences <= 5) {
@@ -118,6 +121,51 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
     }
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+}
+
+// Every result that --iso writes, vtdate reads back: the bare entries of the
+// first and last hundred years whole, and every seventh year between, of
+// every form, day counts 000-999 and months 00-13 with days 00-32 included.
+TEST(EntryFormSweep, ReadsBackEveryIsoResultOfTheBareEntries)
+{
+    for (const bool y2k : {true, false}) {
+        for (const std::int32_t century : {0, 1900, 2000, 9900}) {
+            TEntryRules rules;
+            rules.Iso = true;
+            rules.TwoDigitYearIsY2K = y2k;
+            rules.Century = century;
+            int differences = 0;
+            std::int64_t readBack = 0;
+            const auto expectReadBack = [&](const std::string& entry) {
+                const TAnswer result = AnswerOf(entry, rules);
+                if (result.Outcome != TEntryOutcome::Converted) return;
+                const TAnswer back = AnswerOf(result.Text, rules);
+                const TAnswer again = AnswerOf(back.Text, rules);
+                ++readBack;
+                if ((back.Outcome != TEntryOutcome::Converted || again != result) && ++differences <= 5) {
+                    ADD_FAILURE() << entry << " -> " << result.Text << " -> " << back.Text << " -> " << again.Text;
+                }
+            };
+            constexpr int sampleStep = 7;
+            for (int year = 0; year <= 9999; ++year) {
+                if (year >= 100 && year < 9900 && year % sampleStep != 0) continue;
+                const std::string yyyy = Digits(year, 4);
+                for (int day = 0; day < 1000; ++day) expectReadBack(yyyy + Digits(day, 3));
+                for (int month = 0; month < 14; ++month) {
+                    for (int day = 0; day < 33; ++day) expectReadBack(yyyy + Digits(month, 2) + Digits(day, 2));
+                }
+            }
+            for (int year = 0; year < 100; ++year) {
+                const std::string yy = Digits(year, 2);
+                for (int day = 0; day < 1000; ++day) expectReadBack(yy + Digits(day, 3));
+                for (int month = 0; month < 14; ++month) {
+                    for (int day = 0; day < 33; ++day) expectReadBack(yy + Digits(month, 2) + Digits(day, 2));
+                }
+            }
+            EXPECT_EQ(differences, 0) << "century " << century << (y2k ? "" : " --no-y2k");
+            EXPECT_GT(readBack, 1000000);
+        }
+    }
 }
 
 // With --jde, every calendar date of 1900-2899 gives a CYYDDD that gives it

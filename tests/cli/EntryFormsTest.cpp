@@ -70,12 +70,20 @@ TEST(EntryForms, ReadsTheDigitsWithSeparatorsAsTheBareDigits)
         {{}, "99-12-31", "365"},
         {{}, "00/12/31", "366"},
         {{"--no-y2k"}, "00/12/31", "365"},
-        // Roll-over and --strict as for the bare digits.
-        {{}, "1999-366", "2000/01/01"},
-        {{}, "1999/000", "1998/12/31"},
-        {{}, "9999-999", "10001/09/25"},
+        // Written with a separator, a day must lie within its year, as in
+        // ISO 8601: no roll-over, --strict or not. The bare digits keep it.
+        {{}, "1999-366", "'1999-366" + NotADate},
+        {{}, "2011-366", "'2011-366" + NotADate},
+        {{"--iso"}, "2011-366", "'2011-366" + NotADate},
+        {{}, "2026/000", "'2026/000" + NotADate},
+        {{}, "2026-999", "'2026-999" + NotADate},
+        {{}, "9999-999", "'9999-999" + NotADate},
+        {{}, "99/000", "'99/000" + NotADate},
+        {{}, "26-366", "'26-366" + NotADate},
         {{"--strict"}, "1999-366", "'1999-366" + NotADate},
-        {{"--strict"}, "99/000", "'99/000" + NotADate},
+        {{}, "2000-366", "2000/12/31"},
+        {{}, "2011366", "2012/01/01"},
+        {{}, "1999000", "1998/12/31"},
         // An impossible date names the window's date text, as the bare digits do.
         {{}, "1999-02-30", "'1999/02/30" + NotADate},
         {{}, "99/02/30", "'99/02/30" + NotADate},

@@ -88,15 +88,84 @@ TEST(FieldFilter, KeepsRefusedFieldsAndShortLinesAndNamesThem)
         {"a field longer than any entry streams through", CsvField2, "1," + longField + ",x\n2,2026-351\n",
          "1," + longField + ",x\n2,2026-12-17\n",
          "vtdate: line 1, field 2: '" + longField.substr(0, 40) + "\u2026" + NotAnEntry},
-        {"an empty line and a last line without the field", {"--field", "3"}, "\na\tb\n",
-         "\na\tb\n",
-         "vtdate: line 1, field 3: the line has only 1 field\nvtdate: line 2, field 3: the line has only 2 fields\n"},
+        {"a blank line passes, a short one is refused", {"--field", "3"}, "\na\tb\n",
+         "\na\tb\n", "vtdate: line 2, field 3: the line has only 2 fields\n"},
+        {"blanks alone are no blank line", CsvField2, "   \n", "   \n", "vtdate: line 1, field 2: the line has only 1 field\n"},
         {"an unclosed quote runs to the line's end", CsvField2, "1,\"2026-351,x\n2,2026-351\n",
          "1,\"2026-351,x\n2,2026-12-17\n", "vtdate: line 1, field 2: '\"2026-351,x" + NotAnEntry},
         {"a quote inside an unquoted field is a byte of it", CsvField2, "1,20\"26-351,x\n",
          "1,20\"26-351,x\n", "vtdate: line 1, field 2: '20\"26-351" + NotAnEntry},
         {"--strict and the window's messages", {"--strict", "--field", "2", "--delimiter", "|"},
          "a|1999366|b\n", "a|1999366|b\n", "vtdate: line 1, field 2: '1999366' は日付ではありません\n"},
+    });
+}
+
+// Exports end with a blank line, and some have them between records: an
+// empty line, or a CR alone, is no record and passes whatever the field.
+TEST(FieldFilter, PassesBlankLinesWhateverTheField)
+{
+    ExpectFieldRuns({
+        {"a blank last line", CsvField2, "a,1999365\n\n", "a,1999-12-31\n\n", ""},
+        {"blank lines with CR LF", CsvField2, "\r\na,1999365\r\n\r\n", "\r\na,1999-12-31\r\n\r\n", ""},
+        {"a CR alone at the end of the input", CsvField2, "a,1999365\n\r", "a,1999-12-31\n\r", ""},
+        {"field 1", {"--field", "1"}, "\n1999365\n\r\n", "\n1999/12/31\n\r\n", ""},
+        {"field 9 after a header", {"--field", "9", "--header"}, "h\n\n\r\n", "h\n\n\r\n", ""},
+    });
+}
+
+// The line's end is never part of the field: its 64 bytes are counted
+// without the CR of a CR LF, as the line filter counts a line's.
+TEST(FieldFilter, CountsTheFieldWithoutTheLineEnd)
+{
+    const std::string longest = std::string(57, ' ') + "1999365";  // 64 bytes
+    const std::string tooLong = " " + longest;
+    ExpectFieldRuns({
+        {"64 bytes before LF", CsvField2, "a," + longest + "\n", "a," + std::string(57, ' ') + "1999-12-31\n", ""},
+        {"64 bytes before CR LF", CsvField2, "a," + longest + "\r\n",
+         "a," + std::string(57, ' ') + "1999-12-31\r\n", ""},
+        {"64 bytes before CR at the input's end", CsvField2, "a," + longest + "\r",
+         "a," + std::string(57, ' ') + "1999-12-31\r", ""},
+        {"64 bytes of field 1 before CR LF", {"--field", "1"}, longest + "\r\n",
+         std::string(57, ' ') + "1999/12/31\r\n", ""},
+        {"65 bytes before CR LF", CsvField2, "a," + tooLong + "\r\n", "a," + tooLong + "\r\n",
+         // Named by its first 64 bytes, blanks before them left out.
+         "vtdate: line 1, field 2: '199936\u2026" + NotAnEntry},
+    });
+}
+
+// A result that held the delimiter would make new fields of the line: such a
+// delimiter is a usage error, and one that no result holds works as ever.
+TEST(FieldFilter, RefusesADelimiterThatAResultMayHold)
+{
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Message;
+    } refused[] = {
+        {{"--field", "1", "--delimiter", "/"},
+         "--delimiter '/' stands in every calendar date written (1999/12/31), which would part the line anew:"
+         " add --iso, or choose another delimiter"},
+        {{"--field", "1", "--delimiter", "/", "--jde"},
+         "--delimiter '/' stands in every calendar date written (1999/12/31), which would part the line anew:"
+         " add --iso, or choose another delimiter"},
+        {{"--iso", "--field", "1", "--delimiter", "-"},
+         "--delimiter '-' stands in every date that --iso writes (1999-12-31), which would part the line anew:"
+         " leave out --iso, or choose another delimiter"},
+        {{"--jde", "--iso", "--field", "1", "--delimiter=-"},
+         "--delimiter '-' stands in every date that --iso writes (1999-12-31), which would part the line anew:"
+         " leave out --iso, or choose another delimiter"},
+        {{"--field", "2", "--delimiter", "7"},
+         "--delimiter '7' is a digit, and every result holds digits: the converted field would part the line anew"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Message);
+        const TRunResult run = RunVtDateWith(c.Arguments, "1999365/x\n");
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(run.Errors, "vtdate: " + c.Message + "\n");
+    }
+    ExpectFieldRuns({
+        {"/ with --iso", {"--iso", "--field", "1", "--delimiter", "/"}, "1999365/x\n", "1999-12-31/x\n", ""},
+        {"- in the label style", {"--field", "2", "--delimiter", "-"}, "a-1999365-b\n", "a-1999/12/31-b\n", ""},
     });
 }
 

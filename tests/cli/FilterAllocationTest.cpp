@@ -43,7 +43,7 @@ std::size_t AllocationsOfFilter(const std::string& input, const std::vector<std:
 
 std::string Lines(std::size_t count)
 {
-    const char* const entries[] = {"19991231\n", "1999365\r\n", " 99001 \n", "991231\n", "9999999\n", "00991231\n"};
+    const char* const entries[] = {"19991231\n", "1999365\r\n", " 99001 \n", "991231\n", "1999366\n", "00991231\n"};
     std::string text;
     for (std::size_t i = 0; i < count; ++i) text += entries[i % std::size(entries)];
     return text;

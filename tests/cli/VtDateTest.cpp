@@ -124,7 +124,15 @@ TEST(VtDate, WritesIsoDatesAndOrdinalDates)
         {{"--iso", "00991231"}, "0099-365\n", 0, ""},
         {{"--iso", "0100001"}, "0100-01-01\n", 0, ""},
         {{"--iso", "99000"}, "1998-12-31\n", 0, ""},
-        {{"--iso", "9999999"}, "10001-09-25\n", 0, ""},
+        // ISO 8601 writes no year past 9999 without a sign: such a day is
+        // refused, where the label style keeps the window's five digits.
+        {{"--iso", "9999365"}, "9999-12-31\n", 0, ""},
+        {{"--iso", "9999366"}, "", 1, "vtdate: '9999366' lies after 9999-12-31, and ISO 8601 writes no later year"
+                                      " without a sign (without --iso: the day as the window writes it)\n"},
+        {{"--iso", "9999999", "1999365"}, "1999-12-31\n", 1,
+         "vtdate: '9999999' lies after 9999-12-31, and ISO 8601 writes no later year"
+         " without a sign (without --iso: the day as the window writes it)\n"},
+        {{"9999366"}, "10000/01/01\n", 0, ""},
     }, In1999);
 }
 
@@ -258,8 +266,6 @@ TEST(VtDate, CountdownPrintsTheLabelsCountForToday)
         EXPECT_EQ(run.Output, c.Text);
         EXPECT_EQ(run.ExitCode, 0);
     }
-    const TRunResult withEntries = RunVtDateWith({"--countdown", "1999365"}, "", {1999, 9, 28});
-    EXPECT_EQ(withEntries.Output, "95 days after\n1999/12/31\n");
 
     // A clock that cannot be read is reported, not counted from.
     const TRunResult noDate = RunVtDateWith({"--countdown"}, "", TLocalDate{});

@@ -37,6 +37,8 @@ std::string DirectAnswer(std::string_view entry, const TEntryRules& rules)
     case TEntryOutcome::NeedsCurrentYear: return "needs the current year";
     case TEntryOutcome::NotAnEntry: return "not an entry";
     case TEntryOutcome::OutsideJdeYears: return "outside JD Edwards' years";
+    case TEntryOutcome::PastIsoYears: return "past ISO 8601's years";
+    case TEntryOutcome::Kept: return "kept";
     }
     return "no outcome";
 }
@@ -48,6 +50,12 @@ bool Agree(const TConversion& window, std::string_view entry, const TEntryRules&
 {
     char out[ResultCapacity];
     const TEntryResult direct = ConvertEntryForm(entry, rules, out);
+    // A day after 9999-12-31 has no ISO 8601 date without a sign: vtdate
+    // refuses what the window's path writes with a fifth year digit.
+    constexpr std::size_t isoDateLength = 10;  // yyyy-mm-dd
+    if (rules.Iso && window.Succeeded() && window.Text().size() > isoDateLength) {
+        return direct.Outcome == TEntryOutcome::PastIsoYears;
+    }
     const bool sameOutcome = window.Succeeded() ? direct.Outcome == TEntryOutcome::Converted
                                                 : window.Error() == TConversionError::NotADate &&
                                                       direct.Outcome == TEntryOutcome::NotADate;

@@ -5,9 +5,10 @@
 // it holds: one output line per input line, messages that name their lines
 // in order and are free of control bytes, and exit code 1 exactly when a
 // message was given. Whole lines: a message for exactly the lines whose
-// output is empty, but for JD Edwards' blank date. One field: every line is
-// the input line with at most that one field changed, and a line named by a
-// message is written unchanged.
+// output is empty, but for JD Edwards' blank date. One field: a delimiter
+// that a result may hold is a usage error; else every line is the input line
+// with at most that one field changed, with as many fields as it had, a line
+// named by a message is written unchanged, and a blank line is never named.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +102,23 @@ bool FindField(std::string_view line, unsigned field, char delimiter, std::size_
     return false;
 }
 
+// The number of fields of a line, parted as FindField parts them.
+unsigned FieldCount(std::string_view line, char delimiter)
+{
+    unsigned count = 1;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    while (FindField(line, count + 1, delimiter, begin, end)) ++count;
+    return count;
+}
+
+// A delimiter that results may hold: digits, and the separator of the dates
+// written.
+bool ResultsMayHold(char delimiter, bool iso)
+{
+    return (delimiter >= '0' && delimiter <= '9') || delimiter == (iso ? '-' : '/');
+}
+
 // One to six digits, all of them zeros, blanks around, on a line short
 // enough to hold an entry (64 bytes before its LF or CR LF): JD Edwards'
 // blank date.
@@ -136,6 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A clock without a date, or the date of a run in 2024.
     const TLocalDate today = (choice & 0x08) ? TLocalDate{} : TLocalDate{2024, 6, 1};
     const TRunResult run = RunVtDateWith(ArgumentsOf(choice, field), input, today, piece);
+    if (field.Field != 0 && ResultsMayHold(field.Delimiter, choice & 0x02)) {
+        Require(run.ExitCode == 2 && run.Output.empty());
+        return 0;
+    }
 
     const std::vector<std::string_view> inputLines = LinesOf(input);
     std::vector<std::string_view> outputLines = LinesOf(run.Output);
@@ -176,6 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < outputLines.size(); ++i) {
         const std::string_view in = inputLines[i];
         const std::string_view out = outputLines[i];
+        if (in.empty() || in == "\r") Require(!named[i]);
+        Require(FieldCount(out, field.Delimiter) == FieldCount(in, field.Delimiter));
         std::size_t begin = 0;
         std::size_t end = 0;
         if (named[i] || (field.Header && i == 0) || !FindField(in, field.Field, field.Delimiter, begin, end)) {

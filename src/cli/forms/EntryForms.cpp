@@ -16,9 +16,17 @@ enum class TOrdinalYear {
     AsWritten,      // YYYY-DDD: the year as written, as ISO 8601 means it: 0099 is 99
 };
 
+// Whether a day of the year may run past its year's ends: bare digits roll
+// over as the window's do; a form written with a separator is ISO 8601's
+// notation, in which the day must lie within its year.
+enum class TDayRange {
+    RollsOver,
+    WithinYear,
+};
+
 // YYDDD, YYYYDDD or YYYY-DDD (separators left out of digits) to the
 // calendar date.
-template <TOrdinalYear YearReading>
+template <TOrdinalYear YearReading, TDayRange Range>
 [[gnu::always_inline]] inline TEntryResult ConvertOrdinalDigits(std::string_view entry, const TDigits& digits, const TEntryRules& rules,
                                   char* out) noexcept
 {
@@ -39,7 +47,8 @@ template <TOrdinalYear YearReading>
         }
         year += *rules.Century;
     }
-    return yearday::ConvertDayOfYear(year, dayOfYear, rules.Strict, rules.Iso ? '-' : '/', entry, out);
+    const bool rollsOver = Range == TDayRange::RollsOver && !rules.Strict;
+    return yearday::ConvertDayOfYear(year, dayOfYear, rollsOver, rules.Iso, entry, out);
 }
 
 // YYMMDD or YYYYMMDD (separators left out of digits) to the day of the year.
@@ -70,21 +79,21 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
     switch (entry.size()) {
     case 5:  // YYDDD
         if (!ReadDigits<5>(bytes, digits)) return NotAnEntry;
-        return ConvertOrdinalDigits<TOrdinalYear::TwoDigits>(entry, digits, rules, out);
+        return ConvertOrdinalDigits<TOrdinalYear::TwoDigits, TDayRange::RollsOver>(entry, digits, rules, out);
     case 6:
         if (fixeddigits::IsDateSeparator(bytes[2])) {  // YY-DDD
             if (!ReadDigits<6, 2>(bytes, digits)) return NotAnEntry;
-            return ConvertOrdinalDigits<TOrdinalYear::TwoDigits>(entry, digits, rules, out);
+            return ConvertOrdinalDigits<TOrdinalYear::TwoDigits, TDayRange::WithinYear>(entry, digits, rules, out);
         }
         if (!ReadDigits<6>(bytes, digits)) return NotAnEntry;  // YYMMDD
         return ConvertCalendarDigits<2>(digits, rules, out);
     case 7:  // YYYYDDD
         if (!ReadDigits<7>(bytes, digits)) return NotAnEntry;
-        return ConvertOrdinalDigits<TOrdinalYear::ThroughNumber>(entry, digits, rules, out);
+        return ConvertOrdinalDigits<TOrdinalYear::ThroughNumber, TDayRange::RollsOver>(entry, digits, rules, out);
     case 8:
         if (fixeddigits::IsDateSeparator(bytes[4])) {  // YYYY-DDD
             if (!ReadDigits<8, 4>(bytes, digits)) return NotAnEntry;
-            return ConvertOrdinalDigits<TOrdinalYear::AsWritten>(entry, digits, rules, out);
+            return ConvertOrdinalDigits<TOrdinalYear::AsWritten, TDayRange::WithinYear>(entry, digits, rules, out);
         }
         if (fixeddigits::IsDateSeparator(bytes[2])) {  // YY-MM-DD
             if (!ReadDigits<8, 2, 5>(bytes, digits)) return NotAnEntry;

@@ -11,9 +11,10 @@
 #include "cli/forms/Refusals.h"
 
 // The most bytes an entry may take with the blanks around it, the end of its
-// line not counted: ten bytes with plenty of blanks around them. Longer text
-// holds no entry, and is not kept.
+// line not counted: the longest entry with plenty of blanks around it. Longer
+// text holds no entry, and is not kept.
 inline constexpr std::size_t LongestEntryText = 64;
+static_assert(ResultCapacity >= LongestEntryText + 2, "a result is at most two bytes longer than its entry");
 
 // What may stand around an entry: blanks, tabs and the CR of a CR LF.
 constexpr bool IsEntryBlank(char c) noexcept
@@ -29,17 +30,25 @@ inline std::string_view TrimEntry(std::string_view text) noexcept
     return text;
 }
 
-// A trimmed entry converted into out (room for ResultCapacity bytes):
-// true with the result's size; false with why it was refused in message.
-// Nothing is allocated for an entry that converts.
-inline bool ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out, std::size_t& size,
-                         std::string& message)
+// What became of an entry.
+enum class TEntryAnswer {
+    Converted,  // the result is in the room
+    Kept,       // an entry of the kind that is not to be converted: it stands as it was
+    Refused,    // why is in the message
+};
+
+// A trimmed entry converted into out (room for ResultCapacity bytes), with
+// the result's size; or why it was refused, in message. Nothing is
+// allocated for an entry that converts.
+inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out, std::size_t& size,
+                                 std::string& message)
 {
     const TEntryResult result = ConvertEntryForm(entry, rules, out);
     if (result.Outcome == TEntryOutcome::Converted) {
         size = result.Size;
-        return true;
+        return TEntryAnswer::Converted;
     }
+    if (result.Outcome == TEntryOutcome::Kept) return TEntryAnswer::Kept;
     message = RefusalMessage(entry, result, out, rules.Jde);
-    return false;
+    return TEntryAnswer::Refused;
 }

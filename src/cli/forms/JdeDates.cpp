@@ -28,7 +28,7 @@ TEntryResult ConvertJdeDate(std::string_view entry, const TEntryRules& rules, ch
     if (value == 0) return {TEntryOutcome::Converted, 0};  // the blank date
     const std::int32_t year = FirstJdeYear + value / DaysPerYearPart;  // 1900 + 100*C + YY
     const std::int32_t dayOfYear = value % DaysPerYearPart;
-    return yearday::ConvertDayOfYear(year, dayOfYear, true, rules.Iso ? '-' : '/', entry, out);
+    return yearday::ConvertDayOfYear(year, dayOfYear, false, rules.Iso, entry, out);  // no roll-over
 }
 
 // A calendar date to the number CYYDDD.

@@ -27,8 +27,12 @@ std::string RefusalMessage(std::string_view entry, const TEntryResult& result, c
         return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
     case TEntryOutcome::OutsideJdeYears:
         return Quoted({out, result.Size}) + " has no JD Edwards date: CYYDDD holds the years 1900 to 2899";
+    case TEntryOutcome::PastIsoYears:
+        return Quoted(entry) + " lies after 9999-12-31, and ISO 8601 writes no later year without a sign"
+                               " (without --iso: the day as the window writes it)";
     case TEntryOutcome::NotAnEntry:
     case TEntryOutcome::Converted:
+    case TEntryOutcome::Kept:
         break;
     }
     return NotAnEntryMessage(entry, false, jde);

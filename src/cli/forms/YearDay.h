@@ -16,11 +16,13 @@
 
 namespace yearday {
 
-// A day of the year to its calendar date: day 000 and days past the end of
-// the year roll over, unless strict, but not before 0001/01/01. entry: what
-// a refusal names. year: 1..9999; dayOfYear: 0..999.
-[[gnu::always_inline]] inline TEntryResult ConvertDayOfYear(std::int32_t year, std::int32_t dayOfYear, bool strict, char separator,
-                                     std::string_view entry, char* out) noexcept
+// A day of the year to its calendar date, "yyyy/mm/dd" or with --iso
+// "yyyy-mm-dd". Day 000 and days past the end of the year roll over when
+// allowed, but not before 0001/01/01; ISO 8601 has no year past 9999 without
+// a sign, so --iso refuses a roll-over into 10000. entry: what a refusal
+// names. year: 1..9999; dayOfYear: 0..999.
+[[gnu::always_inline]] inline TEntryResult ConvertDayOfYear(std::int32_t year, std::int32_t dayOfYear, bool rollsOver,
+                                                            bool iso, std::string_view entry, char* out) noexcept
 {
     const int leap = daynumber::LeapYearIndex(year);
     daynumber::TCalendarDate date{year, 0, 0};
@@ -31,10 +33,11 @@ namespace yearday {
     } else {
         // Rare enough for the general calendar arithmetic.
         const std::int32_t dayNumber = daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
-        if (strict || dayNumber < 1) return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
+        if (!rollsOver || dayNumber < 1) return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
         date = daynumber::CalendarDateOf(dayNumber);
+        if (iso && date.Year > daynumber::LastYear) return {TEntryOutcome::PastIsoYears, 0};
     }
-    return Written(TEntryOutcome::Converted, out, resulttext::PutCalendarDate(out, date, separator));
+    return Written(TEntryOutcome::Converted, out, resulttext::PutCalendarDate(out, date, iso ? '-' : '/'));
 }
 
 // A day of the calendar as its year and the day of that year.

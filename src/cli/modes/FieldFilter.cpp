@@ -8,93 +8,36 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "cli/forms/EntryText.h"
+#include "cli/modes/FieldScanner.h"
 #include "date/DecimalText.h"
 
 namespace {
 
-constexpr char Quote = '"';
 // The most bytes a field may hold to be converted, the line's end not
 // counted: as many as an entry may take with the blanks around it.
 constexpr std::size_t LongestField = LongestEntryText;
+// A field is held with room for the CR of a CR LF after it, which is the
+// line's end and not the field's.
+constexpr std::size_t HeldFieldRoom = LongestField + 1;
 // Lines up to this long are written in one piece when they lie wholly in the
 // block; longer ones stream. Far within the output's block.
 constexpr std::size_t WholeLineLimit = 4096;
 
-// Finds where fields end, a block at a time: at a delimiter outside quotes,
-// or at the line's end, which ends every field, quoted or not.
-class TFieldScanner {
-public:
-    explicit TFieldScanner(char delimiter) noexcept : FDelimiter(delimiter) {}
+// A field that the line's end closes, without the CR of a CR LF.
+std::string_view WithoutLineEnd(std::string_view field) noexcept
+{
+    if (!field.empty() && field.back() == '\r') field.remove_suffix(1);
+    return field;
+}
 
-    void StartField() noexcept
-    {
-        FAtFieldStart = true;
-        FQuotedField = false;
-        FInQuotes = false;
-    }
-
-    // The first delimiter or LF at which a field ends, or end.
-    const char* FindFieldEnd(const char* p, const char* const end) noexcept
-    {
-        for (;;) {
-            const char* const start = p;
-            p = FInQuotes ? FindFirstOf(p, end, Quote, '\n', '\n') : FindFirstOf(p, end, Quote, '\n', FDelimiter);
-            if (p != start) FAtFieldStart = false;
-            if (p == end || *p == '\n') return p;
-            if (FInQuotes) {
-                FInQuotes = false;  // the closing quote, or the first of a ""
-            } else if (*p == FDelimiter) {
-                return p;
-            } else if (FAtFieldStart || FQuotedField) {
-                // An opening quote, or the second of a "" inside the quotes.
-                FInQuotes = true;
-                FQuotedField = true;
-            }
-            FAtFieldStart = false;
-            ++p;
-        }
-    }
-
-private:
-    // The first of the three bytes in [p, end), or end: sixteen bytes at a
-    // compare where the processor has SSE2, the rest one at a time.
-    static const char* FindFirstOf(const char* p, const char* const end, char a, char b, char c) noexcept
-    {
-#if defined(__SSE2__)
-        constexpr std::ptrdiff_t chunk = sizeof(__m128i);
-        const __m128i as = _mm_set1_epi8(a);
-        const __m128i bs = _mm_set1_epi8(b);
-        const __m128i cs = _mm_set1_epi8(c);
-        for (; end - p >= chunk; p += chunk) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, as), _mm_cmpeq_epi8(bytes, bs)),
-                                               _mm_cmpeq_epi8(bytes, cs));
-            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
-            if (mask != 0) return p + __builtin_ctz(mask);
-        }
-#endif
-        while (p < end && *p != a && *p != b && *p != c) ++p;
-        return p;
-    }
-
-    char FDelimiter;
-    bool FAtFieldStart = true;
-    bool FQuotedField = false;
-    bool FInQuotes = false;
-};
-
-// Where the entry stands in a held field: inside its quotes, blanks around
-// it left out. A field of blanks only has no entry.
+// Where the entry stands in a field: inside its quotes, blanks around it
+// left out. A field of blanks only has no entry.
 std::string_view EntryOfField(std::string_view field) noexcept
 {
     std::string_view entry = field;
-    if (!field.empty() && field.front() == Quote) {
-        const std::size_t closing = field.find_last_of(Quote);
+    if (!field.empty() && field.front() == FieldQuote) {
+        const std::size_t closing = field.find_last_of(FieldQuote);
         // Past the closing quote only blanks may stand; else the whole field
         // is what was given, and refused.
         if (closing > 0 && TrimEntry(field.substr(closing + 1)).empty()) entry = field.substr(1, closing - 1);
@@ -150,6 +93,55 @@ private:
         }
     }
 
+    // --- The rules of a line, the same for a whole line and a streamed one.
+
+    // A line that ended before the field: a blank line (empty, or a CR only)
+    // is no record and passes; any other is refused.
+    void EndShortLine(std::uint32_t fields, bool blank)
+    {
+        if (blank) return;
+        std::string message = "the line has only ";
+        message += TDecimalText(fields).View();
+        message += fields == 1 ? " field" : " fields";
+        Refuse(message);
+    }
+
+    // A field too long to hold an entry, already written as it was; start:
+    // its first bytes, which the message names. A blank one passes.
+    void EndTooLongField(std::string_view start, bool hasText)
+    {
+        if (hasText) Refuse(TooLongEntryMessage(start, FRules.Jde));
+    }
+
+    // text, with the entry of field (a part of text, at most LongestField
+    // bytes) converted in place; or unchanged when the field is blank or its
+    // entry is refused. text: small enough to reserve in one piece.
+    void PutWithFieldConverted(std::string_view text, std::string_view field)
+    {
+        const std::string_view entry = EntryOfField(field);
+        if (entry.empty()) {  // blanks only, or "" or "  ": a blank date
+            FOutput.Put(text);
+            return;
+        }
+        const std::size_t before = static_cast<std::size_t>(entry.data() - text.data());
+        const std::string_view after = text.substr(before + entry.size());
+        char* const out = FOutput.Reserve(text.size() + ResultCapacity);
+        std::memcpy(out, text.data(), before);
+        std::size_t size = 0;
+        switch (ConvertEntry(entry, FRules, out + before, size, FMessage)) {
+        case TEntryAnswer::Converted: break;
+        case TEntryAnswer::Kept: FOutput.Put(text); return;
+        case TEntryAnswer::Refused:
+            FOutput.Put(text);
+            Refuse(FMessage);
+            return;
+        }
+        std::memcpy(out + before + size, after.data(), after.size());
+        FOutput.Commit(before + size + after.size());
+    }
+
+    // --- A line wholly in the block.
+
     // A line wholly in the block and short enough to write in one piece:
     // the next line's start, or nullptr when the line is left to stream
     // (then nothing of it has been written or counted).
@@ -166,8 +158,9 @@ private:
             fieldEnd = scanner.FindFieldEnd(fieldStart, end);
         }
         if (fieldEnd == end) return nullptr;
+        const bool fieldEndsLine = *fieldEnd == '\n';
         const char* lineEnd = fieldEnd;
-        if (*lineEnd != '\n') {
+        if (!fieldEndsLine) {
             const std::size_t rest = std::min<std::size_t>(static_cast<std::size_t>(end - lineEnd), WholeLineLimit);
             lineEnd = static_cast<const char*>(std::memchr(lineEnd, '\n', rest));
             if (lineEnd == nullptr) return nullptr;
@@ -179,25 +172,28 @@ private:
         ++FLineNumber;
         if (number < FSelection.Field) {
             FOutput.Put(line);
-            RefuseShortLine(number);
+            EndShortLine(number, WithoutLineEnd(line.substr(0, line.size() - 1)).empty());
             return next;
         }
-        const std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
+        std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
+        if (fieldEndsLine) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
             FOutput.Put(line);
-            // Named by its first bytes, as a streamed field is.
-            if (!TrimEntry(field).empty()) Refuse(TooLongEntryMessage(field.substr(0, LongestField), FRules.Jde));
+            EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
             return next;
         }
         PutWithFieldConverted(line, field);
         return next;
     }
 
+    // --- A line streamed, piece by piece.
+
     void StartLine() noexcept
     {
         FAtLineStart = false;
         ++FLineNumber;
         FFieldNumber = 1;
+        FLineBytes = 0;
         FScanner.StartField();
         if (FSelection.Header && FLineNumber == 1) {
             FPart = TPart::RestOfLine;
@@ -221,6 +217,7 @@ private:
         const char* p = begin;
         for (;;) {
             const char* const found = FScanner.FindFieldEnd(p, end);
+            NoteFirstFieldBytes({p, static_cast<std::size_t>(found - p)});
             if (found == end) {
                 FOutput.Put({begin, static_cast<std::size_t>(end - begin)});
                 return end;
@@ -228,7 +225,7 @@ private:
             const char* const next = found + 1;
             if (*found == '\n') {
                 FOutput.Put({begin, static_cast<std::size_t>(next - begin)});
-                RefuseShortLine(FFieldNumber);
+                EndShortLine(FFieldNumber, IsBlankLine());
                 FAtLineStart = true;
                 return next;
             }
@@ -243,13 +240,27 @@ private:
         }
     }
 
+    // A line is blank when its first field, all it has, holds nothing or a
+    // CR alone: enough is kept of it to tell.
+    void NoteFirstFieldBytes(std::string_view bytes) noexcept
+    {
+        if (FFieldNumber != 1 || bytes.empty()) return;
+        if (FLineBytes == 0) FFirstLineByte = bytes.front();
+        FLineBytes += bytes.size();
+    }
+
+    bool IsBlankLine() const noexcept
+    {
+        return FFieldNumber == 1 && (FLineBytes == 0 || (FLineBytes == 1 && FFirstLineByte == '\r'));
+    }
+
     const char* ConsumeField(const char* const begin, const char* const end)
     {
         const char* const found = FScanner.FindFieldEnd(begin, end);
         Hold({begin, static_cast<std::size_t>(found - begin)});
         if (found == end) return end;
         // The delimiter or LF after the field belongs to the rest of the line.
-        EndField();
+        EndField(*found == '\n');
         FPart = TPart::RestOfLine;
         return found;
     }
@@ -289,55 +300,30 @@ private:
         FOutput.Put(bytes.substr(fits));
     }
 
-    void EndField()
+    // endsLine: the line's end (or the input's) closes the field.
+    void EndField(bool endsLine)
     {
-        const std::string_view field(FHeld.data(), FHeldSize);
+        const std::string_view held(FHeld.data(), FHeldSize);
         if (FFieldTooLong) {
-            if (FFieldHasText) Refuse(TooLongEntryMessage(field, FRules.Jde));
+            EndTooLongField(held.substr(0, LongestField), FFieldHasText);
             return;
         }
-        PutWithFieldConverted(field, field);
-    }
-
-    // text, with the entry of field (a part of text, at most LongestField
-    // bytes) converted in place; or unchanged when the field is blank or its
-    // entry is refused. text: small enough to reserve in one piece.
-    void PutWithFieldConverted(std::string_view text, std::string_view field)
-    {
-        const std::string_view entry = EntryOfField(field);
-        if (entry.empty()) {  // blanks only, or "" or "  ": a blank date
-            FOutput.Put(text);
+        const std::string_view field = endsLine ? WithoutLineEnd(held) : held;
+        if (field.size() > LongestField) {
+            FOutput.Put(held);
+            EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
             return;
         }
-        const std::size_t before = static_cast<std::size_t>(entry.data() - text.data());
-        const std::string_view after = text.substr(before + entry.size());
-        char* const out = FOutput.Reserve(text.size() + ResultCapacity);
-        std::memcpy(out, text.data(), before);
-        std::size_t size = 0;
-        if (!ConvertEntry(entry, FRules, out + before, size, FMessage)) {
-            FOutput.Put(text);
-            Refuse(FMessage);
-            return;
-        }
-        std::memcpy(out + before + size, after.data(), after.size());
-        FOutput.Commit(before + size + after.size());
+        PutWithFieldConverted(held, field);
     }
 
     void EndLineAtEndOfInput()
     {
         switch (FPart) {
-        case TPart::BeforeField: RefuseShortLine(FFieldNumber); break;
-        case TPart::Field: EndField(); break;
+        case TPart::BeforeField: EndShortLine(FFieldNumber, IsBlankLine()); break;
+        case TPart::Field: EndField(true); break;
         case TPart::RestOfLine: break;
         }
-    }
-
-    void RefuseShortLine(std::uint32_t fields)
-    {
-        std::string message = "the line has only ";
-        message += TDecimalText(fields).View();
-        message += fields == 1 ? " field" : " fields";
-        Refuse(message);
     }
 
     void Refuse(std::string_view message)
@@ -362,8 +348,11 @@ private:
     bool FAtLineStart = true;
     std::uint64_t FLineNumber = 0;
     std::uint32_t FFieldNumber = 1;
+    // Of a line streamed before its field: the bytes of its first field.
+    std::uint64_t FLineBytes = 0;
+    char FFirstLineByte = 0;
     // The field being read: no more than can hold an entry.
-    std::array<char, LongestField> FHeld{};
+    std::array<char, HeldFieldRoom> FHeld{};
     std::size_t FHeldSize = 0;
     bool FFieldTooLong = false;
     bool FFieldHasText = false;  // a byte other than a blank, for a field too long to hold

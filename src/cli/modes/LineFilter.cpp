@@ -20,12 +20,21 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
         // The result goes straight into the output, its LF after it.
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
-        if (!line.TooLong && ConvertEntry(TrimEntry(line.Text), rules, result, size, message)) {
-            result[size] = '\n';
-            output.Commit(size + 1);
-            continue;
+        if (line.TooLong) {
+            message = TooLongEntryMessage(line.Text, rules.Jde);
+        } else {
+            switch (ConvertEntry(TrimEntry(line.Text), rules, result, size, message)) {
+            case TEntryAnswer::Converted:
+                result[size] = '\n';
+                output.Commit(size + 1);
+                continue;
+            case TEntryAnswer::Kept:  // the line as it was, its CR and blanks too
+                output.Put(line.Text);
+                output.Put('\n');
+                continue;
+            case TEntryAnswer::Refused: break;
+            }
         }
-        if (line.TooLong) message = TooLongEntryMessage(line.Text, rules.Jde);
         allConverted = false;
         errors.Put("vtdate: line ");
         errors.Put(TDecimalText(static_cast<std::int64_t>(lineNumber)).View());

@@ -8,9 +8,11 @@
 enum class TEntryOutcome {
     NotAnEntry,        // none of the forms: the window lets no such entry in
     Converted,         // the result is in the room (JD Edwards' blank date 0: an empty one)
+    Kept,              // of the kind that is not to be converted: written as it was
     NotADate,          // the text that the window's message names is in the room
     NeedsCurrentYear,  // a year of the current century, with no current year
     OutsideJdeYears,   // --jde: a calendar date, in the room, outside 1900..2899
+    PastIsoYears,      // --iso: a day after 9999-12-31, which ISO 8601 writes only with a sign
 };
 
 struct TEntryResult {
@@ -18,9 +20,9 @@ struct TEntryResult {
     std::size_t Size = 0;  // of the text written
 };
 
-// Room that a conversion may write into: "10001/09/25", "9999/12/31", or an
-// entry of up to ten bytes that a message names.
-inline constexpr std::size_t ResultCapacity = 16;
+// Room that a conversion may write into: a date and the time of day that
+// came with it, or the entry that a message names, and its blanks.
+inline constexpr std::size_t ResultCapacity = 80;
 
 // The outcome with the text written from begin to end.
 inline TEntryResult Written(TEntryOutcome outcome, const char* begin, const char* end) noexcept
