@@ -60,18 +60,18 @@ class Normalise(unittest.TestCase):
                          b"2026-09-10\n1999-12-31\n")
 
 
-def all_forms(vtdate="vtdate"):
-    return forms.forms(vtdate, "floor", 100, "/work")
+def all_forms():
+    return forms.forms("vtdate", "floor", 100, "/work")
 
 
-def form_by_key(vtdate="vtdate"):
-    return {form.key: form for form in all_forms(vtdate)}
+def form_by_key():
+    return {form.key: form for form in all_forms()}
 
 
 class Running(unittest.TestCase):
     def test_a_form_whose_vtdate_refuses_is_not_measured_with_what_it_said(self):
         refusing = ["sh", "-c", "echo \"vtdate: unknown option '--count'\" >&2; exit 2"]
-        form = form_by_key(refusing[0])["excel"]
+        form = form_by_key()["excel"]
         form = forms.Form(form.key, form.name, form.line, form.expected,
                           [forms.Tool("vtdate", "vtdate --count excel", refusing)], [])
         printed = io.StringIO()
