@@ -1,24 +1,17 @@
 #!/usr/bin/env bash
-# vtdate's filter against its floor, cat, dateutils' dconv, GNU date and
-# Python, on files of random dates of the years 1900-2099 (bench/cli/forms.py
-# names the forms: YYYYMMDD lines to the day of the year, YYYYDDD lines to
-# the calendar date, YYYY-DDD lines to YYYY-MM-DD against the same dates
-# without the separator, and the date in field 2 of CSV lines), then vtdate's
-# peak memory on inputs that would make it grow. Not a test: run by hand.
+# vtdate against its floor, cat, dateutils' dconv and GNU date on a million
+# random dates in each form of bench/cli/forms.py, and its peak memory; what
+# it measures and how it judges: docs/benchmarks.md. Not a test: run by hand.
 #
-#   bash bench/cli/bench-vtdate.sh [LINES]     (default 1000000; RUNS=N turns, default 31)
-#
-# Builds vtdate and the floor (bench/cli/Floor.cpp) as the release builds
-# them, in build/bench-release, and runs bench/cli/measure.py: every tool
-# the same number of runs, in interleaved turns; medians with their 95%
-# interval, verdicts from CPU time.
+#   bash bench/cli/bench-vtdate.sh [LINES [--forms KEY,...]]   (LINES default 1000000; RUNS=N turns, default 31)
 #
 # Exit code: 0 when every target held, 2 when one was missed, 3 when none was
-# missed but one is not settled (run longer); 1 on error.
+# missed but one is not settled or not measured; 1 on error.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 lines=${1:-1000000}
+shift $(($# > 0))
 runs=${RUNS:-31}
 build=$root/build/bench-release
 work=$root/build/bench-cli
@@ -46,11 +39,11 @@ echo "date:    $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
 echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) before the run"
 echo "build:   $("$vtdate" --version) and the floor as released: cmake $(printf "%q " "${release_options[@]}")"
-echo "peers:   $(dateutils.dconv --version | head -n 1), $(date --version | head -n 1), $(python3 --version)"
+echo "peers:   $(dateutils.dconv --version | head -n 1), $(date --version | head -n 1)"
 echo
 
 status=0
 python3 -B "$root/bench/cli/measure.py" --vtdate "$vtdate" --floor "$build/bench/cli/vtdate_floor" \
-  --work "$work" --lines "$lines" --runs "$runs" || status=$?
+  --work "$work" --lines "$lines" --runs "$runs" "$@" || status=$?
 echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) after the run"
 exit "$status"

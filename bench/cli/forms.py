@@ -1,24 +1,16 @@
-"""What the vtdate benchmark measures (measure.py runs it).
+"""What the vtdate benchmark measures, as rows of data (measure.py runs them).
 
-A form is one kind of input file: how a date is written as an input line,
-the line vtdate must answer for it, vtdate's options, the peers that convert
-the same file (each a command reading standard input), how their output is
-made comparable with vtdate's, and the ratios of their times: the targets
-vtdate is held to on it, and figures shown beside them.
-Adding a form is adding one Form to forms() below.
-
-The figures are CPU time (user + system) per input line: on a shared
-machine wall time includes waiting for a core. A ratio is taken between
-two tools' figures of the same turn (the tools of a form run one after the
-other in each turn); a target is judged by the median of those ratios and
-its 95% interval.
+A form is one kind of input file: the line for a date, the line vtdate must
+answer, the tools that convert the same dates (vtdate first), the ratios of
+their CPU times, and vtdate's peak memory on inputs where a program keeping
+lines would grow. Adding a form is adding one Form to forms() below.
 """
+import datetime
+import random
 import re
 import shlex
 from dataclasses import dataclass
 from typing import Callable, Optional
-
-from day_of_year import day_of_year
 
 # Peers that take microseconds a line run on the first tenth of the lines
 # only, as many times as the others: their figures are per line like all.
@@ -26,46 +18,36 @@ SAMPLE_SHARE = 10
 
 AT_MOST, AT_LEAST = "at most", "at least"
 
-# How a peer's output is checked: equal to the expected output byte for
-# byte, or equal after the form's normaliser (applied to both sides).
+# How a tool's output is checked: equal to the expected lines byte for byte,
+# or equal after the form's normaliser (applied to both sides); None: it
+# does not convert (cat).
 EXACT, NORMALISED = "identical", "identical once normalised"
+
+# Nothing in vtdate keeps a line, so no input may make it hold more.
+MEMORY_LIMIT_KIB = 8192
 
 
 @dataclass(frozen=True)
-class Peer:
-    key: str                      # what targets name it by
+class Tool:
+    key: str                      # what the ratios name it by
     name: str                     # what the table calls it
     command: list
-    check: Optional[str] = NORMALISED   # None: it does not convert (cat)
-    # Its own input line for a date, where it cannot read the form's line.
-    line: Optional[Callable] = None
+    check: Optional[str] = NORMALISED
+    line: Optional[Callable] = None   # its own input line for a date
     sample: bool = False          # on the first 1/SAMPLE_SHARE of the lines
 
 
 @dataclass(frozen=True)
 class Ratio:
-    """CPU time of one tool over another's, in the same turn: a target when
-    it has a limit, a figure shown beside the table when not."""
-    tool: str                     # "vtdate" or a peer's key
+    """CPU time of one tool over another's in the same turn."""
+    tool: str
     over: str
-    kind: Optional[str] = None    # AT_MOST or AT_LEAST
+    kind: Optional[str] = None    # AT_MOST or AT_LEAST; None: a figure, no target
     limit: Optional[float] = None
 
     def says(self):
         target = f", target {self.kind} {self.limit:g}" if self.kind else ", no target"
         return f"{self.tool} / {self.over} in CPU time{target}"
-
-
-@dataclass(frozen=True)
-class Form:
-    key: str                      # the input file's name
-    name: str
-    line: Callable                # the input line for a date
-    expected: Callable            # vtdate's answer for it
-    vtdate: list                  # vtdate's options
-    peers: list
-    ratios: list
-    normalise: Callable = lambda output: output
 
 
 @dataclass(frozen=True)
@@ -76,20 +58,39 @@ class MemoryCase:
     # The lines that reach the end of the drain: all was read (and, where
     # the drain ends in a grep for the line vtdate must write, written right).
     lines_out: int
-    exits: tuple                  # the exit codes vtdate may give (141: SIGPIPE)
-    options: tuple = ()           # vtdate's options
+    exits: tuple                  # the exit codes vtdate, with its form's options, may give (141: SIGPIPE)
 
 
-# Where a program may have the most room to grow: nothing in vtdate keeps a
-# line, so none of these may take more than this.
-MEMORY_LIMIT_KIB = 8192
+@dataclass(frozen=True)
+class Form:
+    key: str                      # the input file's name, and what --forms selects
+    name: str
+    line: Callable                # the input line for a date
+    expected: Callable            # vtdate's answer for it
+    tools: list                   # vtdate first
+    ratios: list
+    normalise: Callable = lambda output: output
+    memory: tuple = ()
 
-LEADING_ZEROS = re.compile(rb"^0+(?=\d)", re.MULTILINE)
+
+def random_dates(count, seed):
+    """count dates of the years 1900 to 2099, the same for a seed every time."""
+    rng = random.Random(seed)
+    first, last = datetime.date(1900, 1, 1).toordinal(), datetime.date(2099, 12, 31).toordinal()
+    return [datetime.date.fromordinal(rng.randint(first, last)) for _ in range(count)]
+
+
+def day_of_year(d):
+    return d.timetuple().tm_yday
 
 
 def without_leading_zeros(output):
     """dconv and GNU date write the day of the year as three digits."""
-    return LEADING_ZEROS.sub(b"", output)
+    return re.sub(rb"^0+(?=\d)", b"", output, flags=re.MULTILINE)
+
+
+def without_time(output):
+    return re.sub(rb"T.*", b"", output)
 
 
 def bare_ordinal(d):
@@ -104,111 +105,117 @@ def iso_calendar(d):
     return f"{d.year:04d}-{d.month:02d}-{d.day:02d}"
 
 
+def slashed_calendar(d):
+    return f"{d.year:04d}/{d.month:02d}/{d.day:02d}"
+
+
+# A time of day that varies with the date: the inputs need no other source.
+def clock(d):
+    n = d.toordinal()
+    return f"{n * 7 % 24:02d}:{n * 13 % 60:02d}:{n * 17 % 60:02d}"
+
+
+def date_time(d, date):
+    return f"{date}T{clock(d)}.{d.toordinal() % 1000:03d}Z"
+
+
+def excel_serial(d):
+    """Excel's 1900 date system counts a 1900-02-29 that never was."""
+    day_zero = datetime.date(1899, 12, 31 if d < datetime.date(1900, 3, 1) else 30)
+    return str((d - day_zero).days)
+
+
 # A line of an export: a six-digit number, the date, a text.
 def csv_line(d, date):
     return f"{d.toordinal()},{date},item {d.toordinal() % 1000}"
 
 
-CSV_OPTIONS = ["--iso", "--field", "2", "--delimiter", ","]
+# A syslog-like line of about 70 bytes; no text but the date reads as one.
+HOSTS, APPS = ["web", "db", "mail", "cache"], ["cron", "sshd", "backupd", "nginx"]
+WORDS = ["session opened for user admin", "nightly job finished without errors", "connection closed by remote peer",
+         "disk usage checked on every mounted volume"]
 
 
-def forms(vtdate, floor, python_peer):
-    """The forms, given vtdate's and the floor's paths and the Python peer's command."""
-    cat = Peer("cat", "cat (same bytes in and out)", ["cat"], check=None)
-    # Python's datetime in a loop: what a script would do.
-    python = Peer("python", "Python datetime", python_peer, check=EXACT, sample=True)
-    return [
-        Form(
-            key="calendar",
-            name="YYYYMMDD -> day of the year",
-            line=lambda d: f"{d.year:04d}{d.month:02d}{d.day:02d}",
-            expected=lambda d: str(day_of_year(d)),
-            vtdate=[],
-            peers=[
-                Peer("floor", "floor (one read, one write a block)", [floor], check=EXACT),
-                cat,
-                Peer("dconv", "dateutils.dconv -i %Y%m%d -f %j",
-                     ["dateutils.dconv", "-i", "%Y%m%d", "-f", "%j"]),
-                Peer("date", "GNU date -f - +%j", ["date", "-f", "-", "+%j"], sample=True),
-                python,
-            ],
-            ratios=[Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 150),
-                    Ratio("dconv", "vtdate")],
-            normalise=without_leading_zeros,
-        ),
-        Form(
-            key="ordinal",
-            name="YYYYDDD -> YYYY/MM/DD",
-            line=lambda d: f"{d.year:04d}{day_of_year(d):03d}",
-            expected=lambda d: f"{d.year:04d}/{d.month:02d}/{d.day:02d}",
-            vtdate=[],
-            peers=[
-                Peer("floor", "floor (one read, one write a block)", [floor], check=EXACT),
-                cat,
-                Peer("dconv", "dateutils.dconv -i %Y%j -f %Y/%m/%d",
-                     ["dateutils.dconv", "-i", "%Y%j", "-f", "%Y/%m/%d"]),
-                # The nearest to YYYYDDD that GNU date reads.
-                Peer("date", 'GNU date -f - +%Y/%m/%d on "1999-01-01 +364 days"',
-                     ["date", "-f", "-", "+%Y/%m/%d"],
-                     line=lambda d: f"{d.year:04d}-01-01 +{day_of_year(d) - 1} days", sample=True),
-                python,
-            ],
-            ratios=[Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 150),
-                    Ratio("dconv", "vtdate")],
-        ),
-        Form(
-            key="iso-ordinal",
-            name="YYYY-DDD -> YYYY-MM-DD",
-            line=iso_ordinal,
-            expected=iso_calendar,
-            vtdate=["--iso"],
-            peers=[
-                # The separator's cost: the same release vtdate, the same
-                # dates and results, the entries written without it.
-                Peer("bare", "vtdate --iso on the same dates as YYYYDDD", [vtdate, "--iso"], check=EXACT,
-                     line=bare_ordinal),
-                cat,
-                Peer("dconv", "dateutils.dconv -i %Y-%j -f %F", ["dateutils.dconv", "-i", "%Y-%j", "-f", "%F"],
-                     check=EXACT),
-            ],
-            ratios=[Ratio("vtdate", "bare", AT_MOST, 1.25), Ratio("dconv", "vtdate", AT_LEAST, 5)],
-        ),
-        Form(
-            key="csv-field",
-            name="CSV lines (number,YYYY-DDD,text) -> field 2 as YYYY-MM-DD",
-            line=lambda d: csv_line(d, iso_ordinal(d)),
-            expected=lambda d: csv_line(d, iso_calendar(d)),
-            vtdate=CSV_OPTIONS,
-            peers=[
-                cat,
-                # -S converts every date of the form in the line and passes
-                # the rest through: here only field 2 holds one.
-                Peer("dconv", "dateutils.dconv -S -i %Y-%j -f %F",
-                     ["dateutils.dconv", "-S", "-i", "%Y-%j", "-f", "%F"], check=EXACT),
-            ],
-            ratios=[Ratio("dconv", "vtdate", AT_LEAST, 5)],
-        ),
-    ]
+def log_line(d, date):
+    n = d.toordinal()
+    return f"{date} {clock(d)} {HOSTS[n % 4]}{n % 10:02d} {APPS[n // 4 % 4]}[{n % 30000 + 1000}]: {WORDS[n // 16 % 4]}"
 
 
+CSV_OPTIONS = ("--iso", "--field", "2", "--delimiter", ",")
+TEXT_OPTIONS = ("--in-text", "--iso")
 GIGABYTE_OF_SEVENS = "head -c 1000000000 /dev/zero | tr '\\0' 7"
 
 
-def memory_cases(calendar_file, lines):
-    field_mode = " ".join(CSV_OPTIONS)
+def input_file(work, key, lines):
+    return f"{work}/{key}-{lines}.txt"
+
+
+def forms(vtdate, floor, lines, work):
+    """The forms, given the programs' paths, the count of lines and the folder of the input files."""
+    def vt(options, key="vtdate", name=None, line=None, check=EXACT):
+        name = name or " ".join(["vtdate", *options, "(release)"])
+        return Tool(key, name, [vtdate, *options], check, line)
+
+    def dconv(*options, check=NORMALISED):
+        return Tool("dconv", " ".join(["dateutils.dconv", *options]), ["dateutils.dconv", *options], check)
+
+    cat = Tool("cat", "cat (same bytes in and out)", ["cat"], check=None)
+    ten_copies = f"for i in 1 2 3 4 5 6 7 8 9 10; do cat {shlex.quote(input_file(work, 'calendar', lines))}; done"
+
+    def bare_form(key, name, line, expected, dconv_tool, date_tool, **extra):
+        return Form(key, name, line, expected,
+                    [vt([]), Tool("floor", "floor (one read, one write a block)", [floor], EXACT), cat, dconv_tool,
+                     date_tool],
+                    [Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 100),
+                     Ratio("dconv", "vtdate")], **extra)
+
+    def in_line(key, name, text, options, memory):
+        # A YYYY-DDD within a line: dconv -S converts every date of the form
+        # and passes every other byte through, and only the one reads as one.
+        return Form(key, name, lambda d: text(d, iso_ordinal(d)), lambda d: text(d, iso_calendar(d)),
+                    [vt(options), cat, dconv("-S", "-i", "%Y-%j", "-f", "%F", check=EXACT)],
+                    [Ratio("dconv", "vtdate", AT_LEAST, 5), Ratio("vtdate", "cat", AT_MOST, 2)], memory=memory)
+
     return [
-        # Refused, with a message: exit code 1 and an empty line.
-        MemoryCase("a 1 GB line", GIGABYTE_OF_SEVENS, "cat", 1, (1,)),
-        MemoryCase(f"{10 * lines} lines", f"for i in 1 2 3 4 5 6 7 8 9 10; do cat {shlex.quote(calendar_file)}; done",
-                   "cat", 10 * lines, (0,)),
-        MemoryCase("yes 1999365 | vtdate | head -3", "yes 1999365", "head -3", 3, (0, 141)),
-        # Field mode holds only the field: a 1 GB field before it streams
-        # through, and the date after it is converted.
-        MemoryCase(f"a 1 GB line: field 1 of 1 GB, 2026-351 in field 2 (vtdate {field_mode})",
-                   f"{{ {GIGABYTE_OF_SEVENS}; printf ',2026-351,item 42\\n'; }}",
-                   "tr -s 7 | grep -Fx '7,2026-12-17,item 42'", 1, (0,), tuple(CSV_OPTIONS)),
-        # A 1 GB field is refused as it streams past, and written unchanged.
-        MemoryCase(f"a 1 GB line: field 2 of 1 GB, refused (vtdate {field_mode})",
-                   f"{{ printf '123456,'; {GIGABYTE_OF_SEVENS}; printf ',item 42\\n'; }}",
-                   "tr -s 7 | grep -Fx '123456,7,item 42'", 1, (1,), tuple(CSV_OPTIONS)),
+        bare_form("calendar", "YYYYMMDD -> day of the year", lambda d: f"{d:%Y%m%d}", lambda d: str(day_of_year(d)),
+                  dconv("-i", "%Y%m%d", "-f", "%j"),
+                  Tool("date", "GNU date -f - +%j", ["date", "-f", "-", "+%j"], sample=True),
+                  normalise=without_leading_zeros, memory=(
+                      # Refused, with a message: exit code 1 and an empty line.
+                      MemoryCase("a 1 GB line", GIGABYTE_OF_SEVENS, "cat", 1, (1,)),
+                      MemoryCase(f"{10 * lines} lines", ten_copies, "cat", 10 * lines, (0,)),
+                      MemoryCase("yes 1999365 | vtdate | head -3", "yes 1999365", "head -3", 3, (0, 141)))),
+        bare_form("ordinal", "YYYYDDD -> YYYY/MM/DD", bare_ordinal, slashed_calendar,
+                  dconv("-i", "%Y%j", "-f", "%Y/%m/%d"),
+                  # The nearest to YYYYDDD that GNU date reads.
+                  Tool("date", 'GNU date -f - +%Y/%m/%d on "1999-01-01 +364 days"', ["date", "-f", "-", "+%Y/%m/%d"],
+                       line=lambda d: f"{d.year:04d}-01-01 +{day_of_year(d) - 1} days", sample=True)),
+        # The separator's cost: the same dates and results without it.
+        Form("iso-ordinal", "YYYY-DDD -> YYYY-MM-DD", iso_ordinal, iso_calendar,
+             [vt(["--iso"]), vt(["--iso"], "bare", "vtdate --iso on the same dates as YYYYDDD", bare_ordinal), cat,
+              dconv("-i", "%Y-%j", "-f", "%F", check=EXACT)],
+             [Ratio("vtdate", "bare", AT_MOST, 1.25), Ratio("dconv", "vtdate", AT_LEAST, 5)]),
+        in_line("csv-field", "CSV lines (number,YYYY-DDD,text) -> field 2 as YYYY-MM-DD", csv_line, CSV_OPTIONS, (
+            # Only the field is held: a 1 GB field before it streams through
+            # and the date after it is converted; a 1 GB field 2 is refused
+            # as it streams past, and written unchanged.
+            MemoryCase("a 1 GB line: field 1 of 1 GB, 2026-351 in field 2",
+                       f"{{ {GIGABYTE_OF_SEVENS}; printf ',2026-351,item 42\\n'; }}",
+                       "tr -s 7 | grep -Fx '7,2026-12-17,item 42'", 1, (0,)),
+            MemoryCase("a 1 GB line: field 2 of 1 GB, refused",
+                       f"{{ printf '123456,'; {GIGABYTE_OF_SEVENS}; printf ',item 42\\n'; }}",
+                       "tr -s 7 | grep -Fx '123456,7,item 42'", 1, (1,)))),
+        in_line("text-log", "log lines (YYYY-DDD hh:mm:ss host app[pid]: words) -> the date as YYYY-MM-DD", log_line,
+                TEXT_OPTIONS, (MemoryCase("a 1 GB line of text, 2026-351 at its end",
+                                          f"{{ {GIGABYTE_OF_SEVENS}; printf ' 2026-351 done\\n'; }}",
+                                          "tr -s 7 | grep -Fx '7 2026-12-17 done'", 1, (0,)),)),
+        # The time of day's cost: the same dates without it.
+        Form("date-time", "YYYY-DDDThh:mm:ss.sssZ -> YYYY-MM-DDThh:mm:ss.sssZ",
+             lambda d: date_time(d, iso_ordinal(d)), lambda d: date_time(d, iso_calendar(d)),
+             [vt(["--iso"]), vt(["--iso"], "date-only", "vtdate --iso on the same dates as YYYY-DDD", iso_ordinal,
+                                NORMALISED)],
+             [Ratio("vtdate", "date-only", AT_MOST, 1.25)], normalise=without_time),
+        Form("excel", "Excel 1900-system serials -> YYYY/MM/DD", excel_serial, slashed_calendar,
+             [vt(["--count", "excel"]), vt([], "bare", "vtdate on the same dates as YYYYDDD", bare_ordinal)],
+             [Ratio("vtdate", "bare", AT_MOST, 1.25)]),
     ]

@@ -1,27 +1,11 @@
 #!/usr/bin/env python3
-"""Runs the vtdate benchmark (bench-vtdate.sh builds the programs and calls it).
+"""Runs the vtdate benchmark of forms.py; bench-vtdate.sh builds the programs
+and calls it. docs/benchmarks.md says what it measures and how it judges.
 
-  measure.py --vtdate PATH --floor PATH --work DIR [--lines N] [--runs N]
-
-For each form of forms.py: writes the input file of N random dates and the
-output vtdate must give, runs vtdate and every peer once to warm up, then
-RUNS turns of one run each, the tool that starts a turn moving on every
-time. Each run reads the file on standard input and writes a file; its CPU
-time (user + system, from the kernel's accounting of the child) and wall
-time are kept. Then vtdate's peak resident memory where a program that kept
-lines would grow (/usr/bin/time: it forks from a small process, while a
-child of Python counts Python's own pages in its peak).
-
-Each figure is the median over the turns with its 95% interval, the k-th
-smallest to the k-th largest value (as bench/driver/Statistics.cpp: k from
-the binomial distribution, nothing assumed about how the runs scatter). A
-target is a ratio of two tools in the same turn: held when the whole
-interval of those ratios lies within it, MISSED when wholly beyond, not
-settled otherwise. Memory and outputs are exact: held or MISSED; a figure
-that could not be taken is MISSED.
+  measure.py --vtdate PATH --floor PATH --work DIR [--lines N] [--runs N] [--forms KEY,...]
 
 Exit code: 0 when every target held, 2 when one was missed, 3 when none was
-missed but one is not settled; 1 on error.
+missed but one is not settled or not measured; 1 on error.
 """
 import argparse
 import math
@@ -31,18 +15,22 @@ import subprocess
 import sys
 import time
 
-import day_of_year
 import forms
 
 SEED = 1999
-EXIT_HELD, EXIT_ERROR, EXIT_MISSED, EXIT_NOT_SETTLED = 0, 1, 2, 3
-HELD, NOT_SETTLED, MISSED = "held", "not settled: run longer", "MISSED"
-CONCERN = [HELD, NOT_SETTLED, MISSED]
 CONFIDENCE = 0.95
+HELD, NOT_MEASURED, NOT_SETTLED, MISSED = "held", "not measured", "not settled: run longer", "MISSED"
+CONCERN = [HELD, NOT_MEASURED, NOT_SETTLED, MISSED]
+EXIT_CODES = {HELD: 0, MISSED: 2, NOT_SETTLED: 3, NOT_MEASURED: 3}
+EXIT_ERROR = 1
 
 
 class EBench(Exception):
     pass
+
+
+class ENotMeasured(EBench):
+    """A tool did not convert its form's lines: a vtdate without the form's option."""
 
 
 def estimate(values):
@@ -82,31 +70,9 @@ def with_interval(values):
 
 def markdown(header, rows):
     rows = [[str(cell).replace("|", "\\|") for cell in row] for row in rows]
-    widths = [max(len(str(row[i])) for row in [header] + rows) for i in range(len(header))]
-    line = lambda cells: "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
-    return "\n".join([line(header), line(["-" * w for w in widths])] + [line(row) for row in rows])
-
-
-class TTool:
-    """One command of a form, its input and the figures of its runs."""
-
-    def __init__(self, key, name, command, source, lines, output):
-        self.key, self.name, self.command = key, name, command
-        self.source, self.lines, self.output = source, lines, output
-        self.cpu, self.wall = [], []   # nanoseconds per line, one per run
-
-    def run(self):
-        with open(self.source, "rb") as stdin, open(self.output, "wb") as stdout:
-            start = time.perf_counter()
-            try:
-                process = subprocess.Popen(self.command, stdin=stdin, stdout=stdout)
-            except OSError as error:
-                raise EBench(f"{self.name}: cannot start {self.command[0]}: {error.strerror}")
-            _, status, usage = os.wait4(process.pid, 0)
-            wall = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
-            raise EBench(f"{self.name} failed (exit code {os.waitstatus_to_exitcode(status)})")
-        return (usage.ru_utime + usage.ru_stime) * 1e9 / self.lines, wall * 1e9 / self.lines
+    widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
+    line = lambda cells: "| " + " | ".join(cell.ljust(width) for cell, width in zip(cells, widths)) + " |"
+    return "\n".join([line(header), line(["-" * width for width in widths])] + [line(row) for row in rows])
 
 
 def write_lines(path, texts):
@@ -114,42 +80,67 @@ def write_lines(path, texts):
         file.write("\n".join(texts) + "\n")
 
 
-def prepare(form, work, lines, dates, vtdate):
-    """The tools of a form, each with its input file written."""
-    sample = max(1, lines // forms.SAMPLE_SHARE)
-    source = f"{work}/{form.key}-{lines}.txt"
+class TTool:
+    """One tool of a form: its input file, written here, and its runs' figures in ns a line."""
+
+    def __init__(self, tool, form, dates, work):
+        self.key, self.name, self.command, self.check = tool.key, tool.name, tool.command, tool.check
+        self.dates = dates[:max(1, len(dates) // forms.SAMPLE_SHARE)] if tool.sample else dates
+        self.source = forms.input_file(work, form.key, len(dates))   # written by run_form
+        if tool.line or tool.sample:
+            self.source = f"{work}/{form.key}-{len(self.dates)}.{tool.key}.txt"
+            write_lines(self.source, ((tool.line or form.line)(d) for d in self.dates))
+        self.output = f"{work}/{tool.key}.out"
+        self.cpu, self.wall = [], []
+
+    def run(self):
+        """One run on the input file, writing into a pipe that cat empties into the output file."""
+        with open(self.source, "rb") as stdin, open(self.output, "wb") as output, \
+                open(self.output + ".err", "wb+") as errors:
+            drain = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=output)
+            start = time.perf_counter()
+            try:
+                process = subprocess.Popen(self.command, stdin=stdin, stdout=drain.stdin, stderr=errors)
+            except OSError as error:
+                raise EBench(f"{self.name}: cannot start {self.command[0]}: {error.strerror}")
+            finally:
+                drain.stdin.close()
+            _, status, usage = os.wait4(process.pid, 0)   # the child's own CPU time, which Popen does not give
+            wall = time.perf_counter() - start
+            process.returncode = os.waitstatus_to_exitcode(status)
+            drain.wait()
+            if process.returncode != 0:
+                errors.seek(0)
+                said = errors.readline().decode(errors="replace").strip()
+                raise ENotMeasured(f"{self.name} gave exit code {process.returncode}: {said}")
+        return (usage.ru_utime + usage.ru_stime) * 1e9 / len(self.dates), wall * 1e9 / len(self.dates)
+
+    def output_check(self, form):
+        """Whether the output is the lines that vtdate must write for the tool's dates."""
+        if self.check is None:
+            return "-"
+        expected = "".join(form.expected(d) + "\n" for d in self.dates).encode()
+        with open(self.output, "rb") as file:
+            output = file.read()
+        if output == expected:
+            return forms.EXACT
+        if self.check == forms.NORMALISED and form.normalise(output) == form.normalise(expected):
+            return forms.NORMALISED
+        return "DIFFERS"
+
+
+def run_form(form, dates, work, runs):
+    """Prints the form's table and verdicts; returns the verdicts, None when not measured."""
+    source = forms.input_file(work, form.key, len(dates))
     write_lines(source, (form.line(d) for d in dates))
-    write_lines(f"{work}/{form.key}.expected", (form.expected(d) for d in dates))
-    tools = [TTool("vtdate", "vtdate (release)", [vtdate] + form.vtdate, source, lines, f"{work}/vtdate.out")]
-    for peer in form.peers:
-        count = sample if peer.sample else lines
-        input_file = source
-        if peer.line or peer.sample:
-            input_file = f"{work}/{form.key}-{count}.{peer.key}.txt"
-            write_lines(input_file, ((peer.line or form.line)(d) for d in dates[:count]))
-        tools.append(TTool(peer.key, peer.name, peer.command, input_file, count, f"{work}/{peer.key}.out"))
-    return source, tools
-
-
-def check_output(form, tool, work, check):
-    """Whether the tool's output is the expected one (for its lines)."""
-    if check is None:
-        return "-"
-    with open(f"{work}/{form.key}.expected", "rb") as file:
-        expected = b"".join(file.readline() for _ in range(tool.lines))
-    with open(tool.output, "rb") as file:
-        output = file.read()
-    if output == expected:
-        return "identical"
-    if check == forms.NORMALISED and form.normalise(output) == form.normalise(expected):
-        return "identical once normalised"
-    return "DIFFERS"
-
-
-def run_form(form, work, lines, runs, dates, vtdate):
-    source, tools = prepare(form, work, lines, dates, vtdate)
-    for tool in tools:
-        tool.run()   # the binaries and the file in the cache
+    tools = [TTool(tool, form, dates, work) for tool in form.tools]
+    title = f"{len(dates)} {form.name} lines ({os.path.getsize(source) / 1e6:.1f} MB)"
+    try:
+        for tool in tools:
+            tool.run()   # the binaries and the file in the cache
+    except ENotMeasured as failure:
+        print(f"{title}: not measured{', nor its memory cases' if form.memory else ''}: {failure}\n")
+        return None
     for turn in range(runs):
         for place in range(len(tools)):
             tool = tools[(turn + place) % len(tools)]
@@ -158,49 +149,46 @@ def run_form(form, work, lines, runs, dates, vtdate):
             tool.wall.append(wall)
         print(f"{form.key}: turn {turn + 1} of {runs}", file=sys.stderr)
 
-    by_key = {tool.key: tool for tool in tools}
-    names = {tool.key: tool.name for tool in tools}
-    checks = {"vtdate": check_output(form, by_key["vtdate"], work, forms.EXACT)}
-    checks.update({peer.key: check_output(form, by_key[peer.key], work, peer.check) for peer in form.peers})
-    base = by_key["vtdate"]
-
     rows = []
     for tool in tools:
-        over = lambda series: [a / b for a, b in zip(series(tool), series(base))]
-        rows.append([tool.name, f"{tool.lines}", number(estimate(tool.wall)[0]), with_interval(tool.cpu),
+        over = lambda series: [a / b for a, b in zip(series(tool), series(tools[0]))]
+        rows.append([tool.name, len(tool.dates), number(estimate(tool.wall)[0]), with_interval(tool.cpu),
                      number(estimate(over(lambda t: t.wall))[0]), with_interval(over(lambda t: t.cpu)),
-                     checks[tool.key]])
-    table = markdown(["tool", "lines", "ns/line", "CPU ns/line", "x vtdate", "CPU x vtdate", "output"], rows)
+                     tool.output_check(form)])
+    sampled = [tool for tool in tools if len(tool.dates) < len(dates)]
+    if sampled:
+        title += (f"; {' and '.join(tool.key for tool in sampled)} on the first {len(sampled[0].dates)} of them"
+                  " (too slow for all at every run), as many times as the others")
+    print(f"{title}. Per line, the median [95% interval] over {runs} turns, every tool once a turn, each writing"
+          " into a pipe:\n")
+    print(markdown(["tool", "lines", "ns/line", "CPU ns/line", "x vtdate", "CPU x vtdate", "output"], rows) + "\n")
 
-    verdicts, figures = [], []
+    by_key = {tool.key: tool for tool in tools}
+    verdicts = []
     for ratio in form.ratios:
         values = [a / b for a, b in zip(by_key[ratio.tool].cpu, by_key[ratio.over].cpu)]
         what = f"{ratio.says()}: {with_interval(values)}"
         if ratio.kind:
             verdicts.append((what, judge(estimate(values)[1], ratio.kind, ratio.limit)))
         else:
-            figures.append(what)
-    wrong = [names[key] for key, check in checks.items() if check == "DIFFERS"]
-    verdicts += [(f"the output of {name} differs from the expected", MISSED) for name in wrong]
-    if not wrong:
-        verdicts.append(("every converter's output as expected", HELD))
-    title = f"{lines} {form.name} lines ({os.path.getsize(source) / 1e6:.1f} MB)"
-    sampled = [peer.key for peer in form.peers if peer.sample]
-    if sampled:
-        title += (f"; {' and '.join(sampled)} on the first {by_key[sampled[0]].lines} of them (too slow for all"
-                  " at every run), as many times as the others")
-    return title, table, figures, verdicts
+            print(f"{form.key}: {what}")
+    wrong = [row[0] for row in rows if row[-1] == "DIFFERS"]
+    verdicts += [(f"the output of {name} differs from the expected", MISSED) for name in wrong] or \
+        [("every converter's output as expected", HELD)]
+    for what, verdict in verdicts:
+        print(f"{form.key}: {what}: {verdict}")
+    print()
+    return verdicts
 
 
-def peak_memory(case, vtdate, work):
-    """vtdate's peak resident KiB, its exit code and the lines that came
+def peak_memory(case, command, work):
+    """The command's peak resident KiB, its exit code and the lines that came
     through; the peak None where it was not measured."""
     report = f"{work}/rss.txt"
     for stale in (report, report + ".exit"):
         if os.path.exists(stale):
             os.remove(stale)
-    command = shlex.join([vtdate, *case.options])
-    timed = f"/usr/bin/time -f %M -o {shlex.quote(report)} {command} 2>/dev/null"
+    timed = f"/usr/bin/time -f %M -o {shlex.quote(report)} {shlex.join(command)} 2>/dev/null"
     script = f"{case.feed} | {{ {timed}; echo $? >{shlex.quote(report)}.exit; }} | {case.drain} | wc -l"
     through = subprocess.run(["bash", "-c", script], stdout=subprocess.PIPE, text=True, check=False).stdout
     try:
@@ -214,21 +202,32 @@ def peak_memory(case, vtdate, work):
     return (peak if peak > 0 else None), code, lines
 
 
-def run_memory(vtdate, work, lines):
-    rows, verdicts = [], []
-    for case in forms.memory_cases(f"{work}/calendar-{lines}.txt", lines):
-        peak, code, lines_out = peak_memory(case, vtdate, work)
+def memory_table(cases, work):
+    """Prints vtdate's peak memory on each (case, command); returns the verdicts."""
+    rows = []
+    for case, command in cases:
+        peak, code, lines_out = peak_memory(case, command, work)
         if peak is None:
-            figure, verdict = "not measured", MISSED
+            figure, verdict = "not taken", MISSED
         elif code not in case.exits:
             figure, verdict = f"{peak} (exit code {code}, not {' or '.join(map(str, case.exits))})", MISSED
         elif lines_out != case.lines_out:
             figure, verdict = f"{peak} ({lines_out} lines out, not {case.lines_out})", MISSED
         else:
             figure, verdict = str(peak), HELD if peak <= forms.MEMORY_LIMIT_KIB else MISSED
-        rows.append([case.name, figure, f"<= {forms.MEMORY_LIMIT_KIB}", verdict])
-        verdicts.append((f"peak resident on {case.name}", verdict))
-    return markdown(["vtdate's input", "peak resident (KiB)", "target", "verdict"], rows), verdicts
+        options = f" (vtdate {shlex.join(command[1:])})" if command[1:] else ""
+        rows.append([case.name + options, figure, f"<= {forms.MEMORY_LIMIT_KIB}", verdict])
+    print("vtdate's peak resident memory (/usr/bin/time), where a program that kept lines would grow:\n")
+    print(markdown(["vtdate's input", "peak resident (KiB)", "target", "verdict"], rows) + "\n")
+    return [(f"peak resident on {row[0]}", row[-1]) for row in rows]
+
+
+def selected(all_forms, keys):
+    known = [form.key for form in all_forms]
+    unknown = [key for key in keys or [] if key not in known]
+    if unknown:
+        raise EBench(f"no form {', '.join(unknown)}; the forms are {', '.join(known)}")
+    return [form for form in all_forms if keys is None or form.key in keys]
 
 
 def main():
@@ -238,38 +237,27 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--lines", type=int, default=1000000)
     parser.add_argument("--runs", type=int, default=31)
+    parser.add_argument("--forms", type=lambda text: text.split(","), help="only these forms (default: all)")
     options = parser.parse_args()
     if options.lines < forms.SAMPLE_SHARE or options.runs < 1:
         sys.exit("measure.py: --lines must be at least 10 and --runs at least 1")
     os.makedirs(options.work, exist_ok=True)
-    python_peer = [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "day_of_year.py"),
-                   "convert"]
-    dates = day_of_year.random_dates(options.lines, SEED)
+    dates = forms.random_dates(options.lines, SEED)
 
-    verdicts = []
+    verdicts, memory = [], []
     try:
-        for form in forms.forms(options.vtdate, options.floor, python_peer):
-            title, table, figures, form_verdicts = run_form(form, options.work, options.lines, options.runs,
-                                                            dates, options.vtdate)
-            print(f"{title}. Per line, the median [95% interval] over {options.runs} turns, every tool once a"
-                  " turn:\n")
-            print(table + "\n")
-            for what, verdict in form_verdicts:
-                print(f"{form.key}: {what}: {verdict}")
-            for what in figures:
-                print(f"{form.key}: {what}")
-            print()
-            verdicts += form_verdicts
-        table, memory_verdicts = run_memory(options.vtdate, options.work, options.lines)
+        for form in selected(forms.forms(options.vtdate, options.floor, options.lines, options.work), options.forms):
+            form_verdicts = run_form(form, dates, options.work, options.runs)
+            verdicts += form_verdicts or [(form.key, NOT_MEASURED)]
+            memory += [(case, form.tools[0].command) for case in form.memory] if form_verdicts else []
+        if memory:
+            verdicts += memory_table(memory, options.work)
     except EBench as error:
         print(f"measure.py: {error}", file=sys.stderr)
         return EXIT_ERROR
-    print("vtdate's peak resident memory (/usr/bin/time), where a program that kept lines would grow:\n")
-    print(table + "\n")
-    verdicts += memory_verdicts
     worst = max((verdict for _, verdict in verdicts), key=CONCERN.index)
     print(f"verdict: {worst}")
-    return {HELD: EXIT_HELD, MISSED: EXIT_MISSED, NOT_SETTLED: EXIT_NOT_SETTLED}[worst]
+    return EXIT_CODES[worst]
 
 
 if __name__ == "__main__":

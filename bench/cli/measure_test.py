@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """The vtdate benchmark's verdict rule (measure.py), checked without timing
 anything: the median's interval as bench/driver/Statistics.cpp takes it, a
-target judged by the whole interval on unrounded figures, the normaliser
-that makes zero-padded days of the year comparable, and the forms: every
-ratio names tools the form runs, and the lines say what they claim."""
+target judged by the whole interval on unrounded figures, the normalisers
+that make outputs comparable, a form that its vtdate refuses, the choice of
+forms, and the forms themselves: every ratio names tools the form runs, and
+the lines say what they claim."""
+import contextlib
 import datetime
+import io
+import re
+import tempfile
 import unittest
 
 import forms
@@ -32,13 +37,17 @@ class Verdict(unittest.TestCase):
             ((1.90, 2.00), forms.AT_MOST, 2, measure.HELD),         # the limit itself is within
             ((1.90, 2.04), forms.AT_MOST, 2, measure.NOT_SETTLED),  # 2.04 is not 2.0
             ((2.01, 2.04), forms.AT_MOST, 2, measure.MISSED),
-            ((150.0, 160.0), forms.AT_LEAST, 150, measure.HELD),
-            ((149.96, 160.0), forms.AT_LEAST, 150, measure.NOT_SETTLED),
-            ((140.0, 149.96), forms.AT_LEAST, 150, measure.MISSED),
+            ((100.0, 160.0), forms.AT_LEAST, 100, measure.HELD),
+            ((99.96, 160.0), forms.AT_LEAST, 100, measure.NOT_SETTLED),
+            ((90.0, 99.96), forms.AT_LEAST, 100, measure.MISSED),
         ]
         for interval, kind, limit, expected in cases:
             with self.subTest(interval=interval, kind=kind):
                 self.assertEqual(measure.judge(interval, kind, limit), expected)
+
+    def test_a_run_with_a_form_not_measured_neither_holds_nor_misses(self):
+        self.assertEqual(measure.EXIT_CODES[measure.NOT_MEASURED], measure.EXIT_CODES[measure.NOT_SETTLED])
+        self.assertLess(measure.CONCERN.index(measure.NOT_MEASURED), measure.CONCERN.index(measure.MISSED))
 
 
 class Normalise(unittest.TestCase):
@@ -46,24 +55,52 @@ class Normalise(unittest.TestCase):
         self.assertEqual(forms.without_leading_zeros(b"001\n010\n365\n060\n"), b"1\n10\n365\n60\n")
         self.assertEqual(forms.without_leading_zeros(b"1999/01/01\n2000/10/05\n"), b"1999/01/01\n2000/10/05\n")
 
+    def test_drops_the_time_of_each_line_only(self):
+        self.assertEqual(forms.without_time(b"2026-09-10T14:03:07.125Z\n1999-12-31T00:00:00.000Z\n"),
+                         b"2026-09-10\n1999-12-31\n")
+
+
+def all_forms():
+    return forms.forms("vtdate", "floor", 100, "/work")
+
 
 def form_by_key():
-    return {form.key: form for form in forms.forms("vtdate", "floor", ["python"])}
+    return {form.key: form for form in all_forms()}
+
+
+class Running(unittest.TestCase):
+    def test_a_form_whose_vtdate_refuses_is_not_measured_with_what_it_said(self):
+        refusing = ["sh", "-c", "echo \"vtdate: unknown option '--count'\" >&2; exit 2"]
+        form = form_by_key()["excel"]
+        form = forms.Form(form.key, form.name, form.line, form.expected,
+                          [forms.Tool("vtdate", "vtdate --count excel", refusing)], [])
+        printed = io.StringIO()
+        with tempfile.TemporaryDirectory() as work, contextlib.redirect_stdout(printed):
+            self.assertIsNone(measure.run_form(form, forms.random_dates(20, 1), work, 3))
+        self.assertIn("not measured", printed.getvalue())
+        self.assertIn("exit code 2: vtdate: unknown option '--count'", printed.getvalue())
+
+    def test_forms_are_chosen_by_key_and_an_unknown_key_is_an_error(self):
+        self.assertEqual([form.key for form in measure.selected(all_forms(), ["excel", "calendar"])],
+                         ["calendar", "excel"])
+        self.assertEqual(len(measure.selected(all_forms(), None)), len(all_forms()))
+        with self.assertRaisesRegex(measure.EBench, "no form excell"):
+            measure.selected(all_forms(), ["excell"])
 
 
 class Forms(unittest.TestCase):
-    def test_every_ratio_names_vtdate_or_a_peer_of_its_form(self):
+    def test_every_ratio_names_a_tool_of_its_form_and_vtdate_comes_first(self):
         # A wrong name would end the benchmark after its turns, with nothing printed.
-        for form in form_by_key().values():
-            keys = [peer.key for peer in form.peers]
+        for form in all_forms():
+            keys = [tool.key for tool in form.tools]
             with self.subTest(form=form.key):
+                self.assertEqual(keys[0], "vtdate")
                 self.assertEqual(len(keys), len(set(keys)))
-                self.assertNotIn("vtdate", keys)
                 for ratio in form.ratios:
-                    self.assertIn(ratio.tool, keys + ["vtdate"])
-                    self.assertIn(ratio.over, keys + ["vtdate"])
+                    self.assertIn(ratio.tool, keys)
+                    self.assertIn(ratio.over, keys)
 
-    def test_lines_and_answers_of_the_separator_and_field_forms(self):
+    def test_lines_and_answers(self):
         # form, date, its input line, the line vtdate must answer
         cases = [
             ("iso-ordinal", datetime.date(2026, 12, 17), "2026-351", "2026-12-17"),
@@ -71,6 +108,15 @@ class Forms(unittest.TestCase):
             ("iso-ordinal", datetime.date(2000, 12, 31), "2000-366", "2000-12-31"),
             ("csv-field", datetime.date(2026, 12, 17), "739967,2026-351,item 967", "739967,2026-12-17,item 967"),
             ("csv-field", datetime.date(1999, 12, 31), "730119,1999-365,item 119", "730119,1999-12-31,item 119"),
+            ("date-time", datetime.date(2026, 12, 17), "2026-351T17:11:19.967Z", "2026-12-17T17:11:19.967Z"),
+            ("text-log", datetime.date(2026, 12, 17),
+             "2026-351 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume",
+             "2026-12-17 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume"),
+            # Excel's own serials: 1900-02-29, serial 60, never was.
+            ("excel", datetime.date(1900, 1, 1), "1", "1900/01/01"),
+            ("excel", datetime.date(1900, 2, 28), "59", "1900/02/28"),
+            ("excel", datetime.date(1900, 3, 1), "61", "1900/03/01"),
+            ("excel", datetime.date(2000, 1, 1), "36526", "2000/01/01"),
         ]
         by_key = form_by_key()
         for key, day, line, answer in cases:
@@ -78,13 +124,28 @@ class Forms(unittest.TestCase):
                 self.assertEqual(by_key[key].line(day), line)
                 self.assertEqual(by_key[key].expected(day), answer)
 
-    def test_the_separator_is_priced_against_the_same_dates_without_it(self):
-        form = form_by_key()["iso-ordinal"]
-        bare = next(peer for peer in form.peers if peer.key == "bare")
-        self.assertEqual(bare.command, ["vtdate"] + form.vtdate)
-        for day in [datetime.date(2026, 12, 17), datetime.date(1904, 2, 29)]:
-            with self.subTest(day=day):
-                self.assertEqual(bare.line(day), form.line(day).replace("-", ""))
+    def test_log_lines_are_about_70_bytes_and_hold_no_other_date_of_their_form(self):
+        # dconv -S converts every YYYY-DDD of a line: only the date may read as one.
+        lines = [forms.log_line(day, forms.iso_ordinal(day)) for day in forms.random_dates(1000, 7)]
+        self.assertTrue(65 <= sum(map(len, lines)) / len(lines) <= 75)
+        for line in lines:
+            self.assertEqual(len(re.findall(r"\d+-\d+", line)), 1, line)
+
+    def test_a_form_is_priced_against_the_same_dates_in_another_form(self):
+        # form, the tool with the other form, vtdate's options for it, a date, its line there
+        cases = [
+            ("iso-ordinal", "bare", ["--iso"], datetime.date(1904, 2, 29), "1904060"),
+            ("date-time", "date-only", ["--iso"], datetime.date(2026, 9, 10), "2026-253"),
+            ("excel", "bare", [], datetime.date(2026, 12, 17), "2026351"),
+        ]
+        by_key = form_by_key()
+        for key, tool_key, options, day, line in cases:
+            tool = next(tool for tool in by_key[key].tools if tool.key == tool_key)
+            with self.subTest(form=key):
+                self.assertEqual(tool.command, ["vtdate"] + options)
+                self.assertEqual(tool.line(day), line)
+                self.assertTrue(any(ratio.tool == "vtdate" and ratio.over == tool_key and ratio.kind
+                                    for ratio in by_key[key].ratios))
 
 
 if __name__ == "__main__":

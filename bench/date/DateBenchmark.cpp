@@ -15,29 +15,21 @@ namespace {
 constexpr std::int32_t FirstDayNumber = 1;        // 0001/01/01
 constexpr std::int32_t LastDayNumber = 3652059;   // 9999/12/31
 
-void OrdinalToCalendar(benchmark::State& state)
+// One call, made over and over.
+template <typename Call>
+void SingleCall(benchmark::State& state, Call call)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(OrdinalToCalendarText("1999365", true, 1999));
+    for (auto _ : state) benchmark::DoNotOptimize(call());
 }
-BENCHMARK(OrdinalToCalendar);
-
-void OrdinalToCalendarTwoDigitYear(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(OrdinalToCalendarText("99366", true, 1999));
-}
-BENCHMARK(OrdinalToCalendarTwoDigitYear);
-
-void CalendarToDayOfYear(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(CalendarToDayOfYearText("19991231", true, 1999));
-}
-BENCHMARK(CalendarToDayOfYear);
-
-void CalendarToDayOfYearTwoDigitYear(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(CalendarToDayOfYearText("991231", true, 1999));
-}
-BENCHMARK(CalendarToDayOfYearTwoDigitYear);
+BENCHMARK_CAPTURE(SingleCall, OrdinalToCalendar, [] { return OrdinalToCalendarText("1999365", true, 1999); });
+BENCHMARK_CAPTURE(SingleCall, OrdinalToCalendarTwoDigitYear, [] { return OrdinalToCalendarText("99366", true, 1999); });
+BENCHMARK_CAPTURE(SingleCall, CalendarToDayOfYear, [] { return CalendarToDayOfYearText("19991231", true, 1999); });
+BENCHMARK_CAPTURE(SingleCall, CalendarToDayOfYearTwoDigitYear,
+                  [] { return CalendarToDayOfYearText("991231", true, 1999); });
+BENCHMARK_CAPTURE(SingleCall, ReadDate, [] { return ReadDateText("1999/12/31", 1999); });
+BENCHMARK_CAPTURE(SingleCall, FormatDate, [] { return FormatDateText("yyyy/mm/dd", 36525.0); });
+BENCHMARK_CAPTURE(SingleCall, ReadInteger, [] { return ReadIntegerText("0x7530"); });
+BENCHMARK_CAPTURE(SingleCall, Countdown, [] { return CountdownText(95); });
 
 void RefusedCalendarDate(benchmark::State& state)
 {
@@ -50,30 +42,6 @@ void RefusedCalendarDate(benchmark::State& state)
     }
 }
 BENCHMARK(RefusedCalendarDate);
-
-void ReadDate(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(ReadDateText("1999/12/31", 1999));
-}
-BENCHMARK(ReadDate);
-
-void FormatDate(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(FormatDateText("yyyy/mm/dd", 36525.0));
-}
-BENCHMARK(FormatDate);
-
-void ReadInteger(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(ReadIntegerText("0x7530"));
-}
-BENCHMARK(ReadInteger);
-
-void Countdown(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(CountdownText(95));
-}
-BENCHMARK(Countdown);
 
 // Every day: its value from the day stamp, written as a date text and read back.
 void SweepDateTexts(benchmark::State& state)
