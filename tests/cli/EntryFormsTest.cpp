@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Messages.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -20,12 +21,9 @@ struct TEntryCase {
 
 const TLocalDate In1999{1999, 9, 28};
 
-const std::string NotAnEntry =
-    "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
-    " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)";
-const std::string NotAJdeEntry =
-    "' is not a JD Edwards entry: 1 to 6 digits (CYYDDD) or a calendar date (YYYYMMDD, YYYY-MM-DD, YYYY/MM/DD)";
-const std::string NotADate = "' は日付ではありません";
+const std::string& NotAnEntry = NotAnEntryTail;
+const std::string& NotAJdeEntry = NotAJdeEntryTail;
+const std::string& NotADate = NotADateTail;
 
 // Each entry alone on the command line: its output line and exit code 0, or
 // its message and exit code 1.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Messages.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -19,9 +20,7 @@ struct TFieldCase {
     std::string Errors;
 };
 
-const std::string NotAnEntry =
-    "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
-    " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)\n";
+const std::string NotAnEntry = NotAnEntryTail + "\n";
 
 const std::vector<std::string> CsvField2 = {"--iso", "--field", "2", "--delimiter", ","};
 

@@ -11,13 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Messages.h"
 #include "VtDateRun.h"
 
 namespace {
 
-const std::string NotAnEntry =
-    "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
-    " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)\n";
+const std::string NotAnEntry = NotAnEntryTail + "\n";
 
 TEST(Filter, KeepsOutputLinesAlignedWithInputLines)
 {

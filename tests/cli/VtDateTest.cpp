@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Messages.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -94,8 +95,7 @@ TEST(VtDate, NamesTheBuiltTextOfAnImpossibleDateInJapanese)
 
 TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
 {
-    const std::string expected = "' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
-                                 " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)\n";
+    const std::string expected = NotAnEntryTail + "\n";
     ExpectRuns({
         {{"1234"}, "", 1, "vtdate: '1234" + expected},
         {{"123456789"}, "", 1, "vtdate: '123456789" + expected},

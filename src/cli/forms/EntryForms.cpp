@@ -2,6 +2,7 @@
 
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/JdeDates.h"
+#include "cli/forms/TimeOfDay.h"
 #include "cli/forms/YearDay.h"
 
 namespace {
@@ -48,7 +49,8 @@ template <TOrdinalYear YearReading, TDayRange Range>
         year += *rules.Century;
     }
     const bool rollsOver = Range == TDayRange::RollsOver && !rules.Strict;
-    return yearday::ConvertDayOfYear(year, dayOfYear, rollsOver, rules.Iso, entry, out);
+    return Directed(yearday::ConvertDayOfYear(year, dayOfYear, rollsOver, rules.Iso, entry, out), TDateKind::Ordinal,
+                    rules);
 }
 
 // YYMMDD or YYYYMMDD (separators left out of digits) to the day of the year.
@@ -58,16 +60,51 @@ template <std::size_t YearDigits>
     yearday::TYearDay yearDay;
     const TEntryResult read = yearday::ReadCalendarDate<YearDigits>(digits, rules, yearDay, out);
     if (read.Outcome != TEntryOutcome::Converted) return read;
+    if (rules.Target == TConversionTarget::Calendar) return {TEntryOutcome::Kept, 0};
 
     if (!rules.Iso) return Written(TEntryOutcome::Converted, out, resulttext::PutDayOfYear(out, yearDay.DayOfYear));
-    char* end = resulttext::PutYear(out, static_cast<std::uint32_t>(yearDay.Year));
-    *end++ = '-';
-    const auto days = static_cast<std::uint32_t>(yearDay.DayOfYear);
-    *end++ = static_cast<char>('0' + days / 100);
-    return Written(TEntryOutcome::Converted, out, resulttext::PutTwoDigits(end, days % 100));
+    return Written(TEntryOutcome::Converted, out, resulttext::PutOrdinalDate(out, yearDay.Year, yearDay.DayOfYear, '-'));
 }
 
 constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
+
+// The places of an ISO 8601 date-time's 'T': after YYYY-DDD and YYYY-MM-DD.
+constexpr std::size_t OrdinalDateLength = 8;
+constexpr std::size_t CalendarDateLength = 10;
+constexpr std::size_t ShortestTime = 5;  // hh:mm
+
+// An ISO 8601 date-time, YYYY-DDDThh:mm... or YYYY-MM-DDThh:mm...: its date
+// converts to the other ISO form, whatever the style, and its 'T' and time
+// follow as they came. The date has no roll-over.
+TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    using fixeddigits::ReadDigits;
+    const char* const bytes = entry.data();
+    std::size_t dateLength = 0;
+    if (entry.size() > OrdinalDateLength + ShortestTime && bytes[OrdinalDateLength] == 'T') {
+        dateLength = OrdinalDateLength;
+    } else if (entry.size() > CalendarDateLength + ShortestTime && bytes[CalendarDateLength] == 'T') {
+        dateLength = CalendarDateLength;
+    } else {
+        return NotAnEntry;
+    }
+    const std::string_view time = entry.substr(dateLength);  // with its 'T'
+    if (!timeofday::IsTimeOfDay(time.data() + 1, time.data() + time.size())) return NotAnEntry;
+
+    TEntryRules iso = rules;
+    iso.Iso = true;
+    TDigits digits{};
+    TEntryResult result;
+    if (dateLength == OrdinalDateLength) {
+        if (bytes[4] != '-' || !ReadDigits<OrdinalDateLength, 4>(bytes, digits)) return NotAnEntry;
+        result = ConvertOrdinalDigits<TOrdinalYear::AsWritten, TDayRange::WithinYear>(entry, digits, iso, out);
+    } else {
+        if (bytes[4] != '-' || !ReadDigits<CalendarDateLength, 4, 7>(bytes, digits)) return NotAnEntry;
+        result = ConvertCalendarDigits<4>(digits, iso, out);
+    }
+    if (result.Outcome != TEntryOutcome::Converted) return result;
+    return Written(TEntryOutcome::Converted, out, resulttext::PutText(out + result.Size, time));
+}
 
 // The forms by their length; where two share a length, the place of the
 // separator tells them apart. Every digit is then read from a fixed place.
@@ -105,7 +142,7 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
         if (!ReadDigits<10, 4, 7>(bytes, digits)) return NotAnEntry;
         return ConvertCalendarDigits<4>(digits, rules, out);
     default:
-        return NotAnEntry;
+        return ConvertDateTime(entry, rules, out);
     }
 }
 

@@ -17,6 +17,18 @@
 #include "cli/results/EntryResult.h"
 #include "date/OrdinalConversion.h"
 
+// The kinds of date an entry holds, and which of them --to converts.
+enum class TDateKind {
+    Ordinal,   // a year and a day of the year; with --jde, CYYDDD
+    Calendar,  // a year, a month and a day
+};
+
+enum class TConversionTarget {
+    Both,      // every entry converts to the other kind
+    Calendar,  // --to calendar: only ordinal dates convert
+    Ordinal,   // --to ordinal: only calendar dates convert
+};
+
 struct TEntryRules {
     bool TwoDigitYearIsY2K = true;
     bool Strict = false;
@@ -24,6 +36,7 @@ struct TEntryRules {
     // Entries are JD Edwards dates: CYYDDD to the calendar date, and a
     // calendar date to its CYYDDD.
     bool Jde = false;
+    TConversionTarget Target = TConversionTarget::Both;
     // The hundreds of the current year (1900 for 1999), which one- and
     // two-digit years take; none when today's date could not be read.
     std::optional<std::int32_t> Century;
@@ -31,6 +44,19 @@ struct TEntryRules {
 
 // The rules of a conversion options' set; CurrentYear: 1..9999.
 TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
+
+// An entry of the kind that --to leaves stands as it was, once it is known
+// to be a date of its kind: a conversion of it that worked (or that only
+// ISO 8601's years refuse) gives Kept.
+[[gnu::always_inline]] inline TEntryResult Directed(TEntryResult result, TDateKind kind, const TEntryRules& rules) noexcept
+{
+    const bool kept = (kind == TDateKind::Ordinal && rules.Target == TConversionTarget::Ordinal) ||
+                      (kind == TDateKind::Calendar && rules.Target == TConversionTarget::Calendar);
+    if (kept && (result.Outcome == TEntryOutcome::Converted || result.Outcome == TEntryOutcome::PastIsoYears)) {
+        return {TEntryOutcome::Kept, 0};
+    }
+    return result;
+}
 
 // entry: any bytes. out: room for ResultCapacity bytes.
 TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept;

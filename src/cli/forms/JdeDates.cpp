@@ -25,10 +25,11 @@ TEntryResult ConvertJdeDate(std::string_view entry, const TEntryRules& rules, ch
         if (digit > 9) return NotAnEntry;
         value = value * 10 + static_cast<std::int32_t>(digit);
     }
-    if (value == 0) return {TEntryOutcome::Converted, 0};  // the blank date
+    if (value == 0) return Directed({TEntryOutcome::Converted, 0}, TDateKind::Ordinal, rules);  // the blank date
     const std::int32_t year = FirstJdeYear + value / DaysPerYearPart;  // 1900 + 100*C + YY
     const std::int32_t dayOfYear = value % DaysPerYearPart;
-    return yearday::ConvertDayOfYear(year, dayOfYear, false, rules.Iso, entry, out);  // no roll-over
+    const TEntryResult result = yearday::ConvertDayOfYear(year, dayOfYear, false, rules.Iso, entry, out);  // no roll-over
+    return Directed(result, TDateKind::Ordinal, rules);
 }
 
 // A calendar date to the number CYYDDD.
@@ -37,6 +38,7 @@ TEntryResult ConvertCalendarDate(const TDigits& digits, const TEntryRules& rules
     yearday::TYearDay yearDay;
     const TEntryResult read = yearday::ReadCalendarDate<4>(digits, rules, yearDay, out);
     if (read.Outcome != TEntryOutcome::Converted) return read;
+    if (rules.Target == TConversionTarget::Calendar) return {TEntryOutcome::Kept, 0};
     if (yearDay.Year < FirstJdeYear || yearDay.Year > LastJdeYear) {
         const daynumber::TCalendarDate date{yearDay.Year, digits.ValueOf<4, 2>(), digits.ValueOf<6, 2>()};
         return Written(TEntryOutcome::OutsideJdeYears, out, resulttext::PutCalendarDate(out, date, '/'));

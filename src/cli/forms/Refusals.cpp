@@ -12,7 +12,8 @@ std::string NotAnEntryMessage(std::string_view entry, bool cut, bool jde)
     message += jde ? " is not a JD Edwards entry: 1 to 6 digits (CYYDDD) or a calendar date"
                      " (YYYYMMDD, YYYY-MM-DD, YYYY/MM/DD)"
                    : " is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
-                     " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD)";
+                     " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD),"
+                     " or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss)";
     return message;
 }
 

@@ -118,4 +118,15 @@ inline char* PutCalendarDate(char* out, const daynumber::TCalendarDate& date, ch
     return PutTwoDigits(out, static_cast<std::uint32_t>(date.Day));
 }
 
+// "yyyy-ddd", or with another separator: the ordinal date with its year.
+// dayOfYear: 1..366.
+inline char* PutOrdinalDate(char* out, std::int32_t year, std::int32_t dayOfYear, char separator) noexcept
+{
+    out = PutYear(out, static_cast<std::uint32_t>(year));
+    *out++ = separator;
+    const auto days = static_cast<std::uint32_t>(dayOfYear);
+    *out++ = static_cast<char>('0' + days / 100);
+    return PutTwoDigits(out, days % 100);
+}
+
 }  // namespace resulttext

@@ -1,0 +1,70 @@
+// ISO 8601's time of day in its extended form, as it follows the 'T' of a
+// date-time: hh:mm, hh:mm:ss or hh:mm:ss with a fraction of 1 to 9 digits
+// after '.' or ',', then Z, +hh:mm, -hh:mm or nothing. vtdate converts the
+// date before it and writes the time as it came; it only has to know where
+// a time ends, and that it is one.
+#pragma once
+
+#include <cstddef>
+
+namespace timeofday {
+
+inline constexpr int LastHour = 23;
+inline constexpr int LastMinute = 59;
+inline constexpr int LastSecond = 60;  // a leap second
+inline constexpr std::size_t LongestFraction = 9;
+// hh:mm:ss, a fraction of nine digits after its mark, and +hh:mm.
+inline constexpr std::size_t LongestTime = 8 + 1 + LongestFraction + 6;
+
+constexpr bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+// Two digits at p, before end, of a value from 0 to last.
+constexpr bool IsTwoDigits(const char* p, const char* end, int last) noexcept
+{
+    return end - p >= 2 && IsDigit(p[0]) && IsDigit(p[1]) && (p[0] - '0') * 10 + (p[1] - '0') <= last;
+}
+
+// hh:mm at p: hours or an offset's hours, then minutes.
+constexpr bool IsHoursAndMinutes(const char* p, const char* end) noexcept
+{
+    return IsTwoDigits(p, end, LastHour) && end - p >= 5 && p[2] == ':' && IsTwoDigits(p + 3, end, LastMinute);
+}
+
+// Where the time of day that starts at p (just after the 'T') ends: the
+// longest time that stands there whole, each optional part taken only when
+// it is complete. p itself when no time stands there.
+constexpr const char* EndOfTime(const char* const p, const char* const end) noexcept
+{
+    if (!IsHoursAndMinutes(p, end)) return p;
+    const char* q = p + 5;
+    if (end - q >= 3 && q[0] == ':' && IsTwoDigits(q + 1, end, LastSecond)) {
+        q += 3;
+        if (end - q >= 2 && (q[0] == '.' || q[0] == ',') && IsDigit(q[1])) {
+            const char* digits = q + 1;
+            const char* digitsEnd = digits;
+            while (digitsEnd < end && IsDigit(*digitsEnd)) ++digitsEnd;
+            if (static_cast<std::size_t>(digitsEnd - digits) <= LongestFraction) q = digitsEnd;
+            else return p;  // more digits than a fraction holds: no time at all
+        }
+    }
+    if (q < end && q[0] == 'Z') return q + 1;
+    if (end - q >= 6 && (q[0] == '+' || q[0] == '-') && IsHoursAndMinutes(q + 1, end)) return q + 6;
+    return q;
+}
+
+// The whole of [p, end) is a time of day.
+constexpr bool IsTimeOfDay(const char* p, const char* end) noexcept
+{
+    return p != end && EndOfTime(p, end) == end;
+}
+
+static_assert(IsTimeOfDay("14:03", "14:03" + 5));
+static_assert(IsTimeOfDay("23:59:60.123456789+14:00", "23:59:60.123456789+14:00" + 24));
+static_assert(!IsTimeOfDay("24:00", "24:00" + 5));
+static_assert(!IsTimeOfDay("14:60", "14:60" + 5));
+static_assert(!IsTimeOfDay("14:03:07.1234567890Z", "14:03:07.1234567890Z" + 20));
+
+}  // namespace timeofday
