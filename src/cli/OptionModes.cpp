@@ -6,7 +6,8 @@
 namespace {
 
 // What the conversions of entries take, wherever the entries come from.
-constexpr TOptionSet EntryOptions = {TOption::Year, TOption::NoY2K, TOption::Iso, TOption::Strict, TOption::Jde};
+constexpr TOptionSet EntryOptions = {TOption::Year, TOption::NoY2K, TOption::Iso, TOption::Strict, TOption::Jde,
+                                     TOption::To};
 // What every mode takes: they print their text and end the run.
 constexpr TOptionSet Informative = {TOption::Help, TOption::Version};
 
@@ -15,6 +16,7 @@ constexpr TModeRule Rules[] = {
     {TMode::Lines, "standard input", EntryOptions.With(Informative), false},
     {TMode::Field, "--field", EntryOptions.With({TOption::Field, TOption::Delimiter, TOption::Header}).With(Informative),
      false},
+    {TMode::Text, "--in-text", TOptionSet{TOption::InText, TOption::Iso, TOption::To}.With(Informative), false},
     {TMode::Countdown, "--countdown", TOptionSet{TOption::Countdown}.With(Informative), false},
 };
 
@@ -37,6 +39,9 @@ constexpr bool IsOptionName(std::string_view name) noexcept
 std::string RefusedOption(TOption option, const TModeRule& rule)
 {
     const std::string name(NameOf(option));
+    if (rule.Mode == TMode::Text && (option == TOption::Year || option == TOption::NoY2K || option == TOption::Jde)) {
+        return name + " has no meaning with --in-text: it reads only four-digit years";
+    }
     if (IsOptionName(rule.Name)) return name + " has no meaning with " + std::string(rule.Name);
     for (const TModeRule& other : Rules) {
         if (IsOptionName(other.Name) && other.Takes.Has(option)) return name + " goes with " + std::string(other.Name);
@@ -46,7 +51,9 @@ std::string RefusedOption(TOption option, const TModeRule& rule)
 
 std::string RefusedEntries(const TModeRule& rule)
 {
-    if (rule.Mode == TMode::Field) return "--field converts standard input, not entries on the command line";
+    if (rule.Mode == TMode::Field || rule.Mode == TMode::Text) {
+        return std::string(rule.Name) + " converts standard input, not entries on the command line";
+    }
     return std::string(rule.Name) + " takes no entries: it counts the days from today's date";
 }
 
@@ -81,6 +88,7 @@ std::span<const TModeRule> ModeRules() noexcept
 TMode ModeOf(const TOptions& options) noexcept
 {
     if (options.Given.Has(TOption::Countdown)) return TMode::Countdown;
+    if (options.Given.Has(TOption::InText)) return TMode::Text;
     if (options.Given.Has(TOption::Field)) return TMode::Field;
     return options.Entries.empty() ? TMode::Lines : TMode::Entries;
 }

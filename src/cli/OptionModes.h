@@ -16,6 +16,7 @@ enum class TMode {
     Entries,    // entries on the command line
     Lines,      // standard input, an entry a line
     Field,      // --field: one field of each line of standard input
+    Text,       // --in-text: dates where they stand in the lines of standard input
     Countdown,  // --countdown: the count for today, nothing read
 };
 
@@ -29,8 +30,8 @@ struct TModeRule {
 // The table, a row a mode.
 std::span<const TModeRule> ModeRules() noexcept;
 
-// The mode that the options ask for: --countdown, then --field, then entries
-// if there are any, else the lines of standard input.
+// The mode that the options ask for: --countdown, then --in-text, then
+// --field, then entries if there are any, else the lines of standard input.
 TMode ModeOf(const TOptions& options) noexcept;
 
 // What makes the options not go together, as a usage error's message; none

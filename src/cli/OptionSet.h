@@ -13,6 +13,8 @@ enum class TOption : std::uint8_t {
     Iso,
     Strict,
     Jde,
+    To,
+    InText,
     Field,
     Delimiter,
     Header,
@@ -32,7 +34,8 @@ struct TOptionName {
 inline constexpr TOptionName OptionNames[] = {
     {TOption::Year, "--year", true},         {TOption::NoY2K, "--no-y2k", false},
     {TOption::Iso, "--iso", false},          {TOption::Strict, "--strict", false},
-    {TOption::Jde, "--jde", false},          {TOption::Field, "--field", true},
+    {TOption::Jde, "--jde", false},          {TOption::To, "--to", true},
+    {TOption::InText, "--in-text", false},   {TOption::Field, "--field", true},
     {TOption::Delimiter, "--delimiter", true}, {TOption::Header, "--header", false},
     {TOption::Countdown, "--countdown", false}, {TOption::Help, "--help", false},
     {TOption::Version, "--version", false},

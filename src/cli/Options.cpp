@@ -44,6 +44,14 @@ std::optional<char> DelimiterOf(std::string_view text) noexcept
     return text[0];
 }
 
+// The target that --to names.
+std::optional<TConversionTarget> TargetOf(std::string_view text) noexcept
+{
+    if (text == "calendar") return TConversionTarget::Calendar;
+    if (text == "ordinal") return TConversionTarget::Ordinal;
+    return std::nullopt;
+}
+
 // The option an argument names, as "--name", or as "--name=VALUE" for one
 // that takes a value.
 const TOptionName* OptionNamed(std::string_view argument) noexcept
@@ -96,6 +104,12 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
         if (!delimiter) error = BadValue("--delimiter needs one byte other than a quote or a line end", value);
         options.Delimiter = delimiter.value_or(options.Delimiter);
         return delimiter.has_value();
+    }
+    case TOption::To: {
+        const std::optional<TConversionTarget> target = value ? TargetOf(*value) : std::nullopt;
+        if (!target) error = BadValue("--to needs calendar or ordinal", value);
+        options.Target = target.value_or(TConversionTarget::Both);
+        return target.has_value();
     }
     default:
         return true;
@@ -160,6 +174,7 @@ TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) 
     conversion.Style = options.Style;
     TEntryRules rules = EntryRulesOf(conversion);
     rules.Jde = options.Jde;
+    rules.Target = options.Target;
     if (!options.Year && !yearOfToday) rules.Century.reset();
     return rules;
 }

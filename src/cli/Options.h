@@ -19,6 +19,7 @@ struct TOptions {
     bool Strict = false;            // --strict
     TResultStyle Style = TResultStyle::Label;  // --iso
     bool Jde = false;        // --jde
+    TConversionTarget Target = TConversionTarget::Both;  // --to calendar, --to ordinal
     // --field N: convert field N (from 1) of each input line, the rest of the
     // line as it was; 0 for whole lines.
     std::uint32_t Field = 0;

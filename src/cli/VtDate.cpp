@@ -9,6 +9,7 @@
 #include "cli/forms/EntryText.h"
 #include "cli/modes/FieldFilter.h"
 #include "cli/modes/LineFilter.h"
+#include "cli/modes/TextFilter.h"
 #include "cli/OptionModes.h"
 #include "cli/Options.h"
 #include "date/Countdown.h"
@@ -107,10 +108,14 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
         allConverted = ConvertArguments(options, rules, output, errors);
     } else {
         try {
-            allConverted = mode == TMode::Field
-                ? RunFieldFilter(streams.Input, output, errors, rules,
-                                 {options.Field, options.Delimiter, options.Header})
-                : RunFilter(streams.Input, output, errors, rules);
+            if (mode == TMode::Text) {
+                RunTextFilter(streams.Input, output, rules);
+            } else {
+                allConverted = mode == TMode::Field
+                    ? RunFieldFilter(streams.Input, output, errors, rules,
+                                     {options.Field, options.Delimiter, options.Header})
+                    : RunFilter(streams.Input, output, errors, rules);
+            }
         } catch (const EStreamError& error) {
             PutError(errors, "cannot read standard input: " + error.Message());
             allConverted = false;

@@ -174,4 +174,125 @@ TEST(EntryForms, GivesJdEdwardsBlankDateAnEmptyLine)
     EXPECT_EQ(lines.ExitCode, 0);
 }
 
+// What an entry gives in each mode: the same result, the entry kept as it
+// stood, or the same refusal, on the command line, as a line and as a field.
+enum class TFate { Converted, Kept, Refused };
+
+struct TModeCase {
+    std::vector<std::string> Options;
+    std::string Entry;
+    TFate Fate;
+    std::string Answer;  // the result, or the message; nothing when kept
+};
+
+void ExpectInEveryMode(const std::vector<TModeCase>& cases)
+{
+    for (const TModeCase& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        std::vector<std::string> arguments = c.Options;
+        arguments.push_back(c.Entry);
+        const TRunResult alone = RunVtDateWith(arguments, "", In1999);
+        const TRunResult line = RunVtDateWith(c.Options, c.Entry + "\n", In1999);
+        std::vector<std::string> fieldOptions = c.Options;
+        fieldOptions.insert(fieldOptions.end(), {"--field", "2"});
+        const std::string fieldLine = "a\t" + c.Entry + "\tb\n";
+        const TRunResult field = RunVtDateWith(fieldOptions, fieldLine, In1999);
+        switch (c.Fate) {
+        case TFate::Converted:
+            EXPECT_EQ(alone.Output, c.Answer + "\n");
+            EXPECT_EQ(line.Output, c.Answer + "\n");
+            EXPECT_EQ(field.Output, "a\t" + c.Answer + "\tb\n");
+            break;
+        case TFate::Kept:
+            EXPECT_EQ(alone.Output, c.Entry + "\n");
+            EXPECT_EQ(line.Output, c.Entry + "\n");
+            EXPECT_EQ(field.Output, fieldLine);
+            break;
+        case TFate::Refused:
+            EXPECT_EQ(alone.Errors, "vtdate: " + c.Answer + "\n");
+            EXPECT_EQ(line.Output, "\n");
+            EXPECT_EQ(line.Errors, "vtdate: line 1: " + c.Answer + "\n");
+            EXPECT_EQ(field.Output, fieldLine);
+            EXPECT_EQ(field.Errors, "vtdate: line 1, field 2: " + c.Answer + "\n");
+            break;
+        }
+        if (c.Fate != TFate::Refused) {
+            EXPECT_EQ(alone.Errors + line.Errors + field.Errors, "");
+            EXPECT_EQ(alone.ExitCode + line.ExitCode + field.ExitCode, 0);
+        } else {
+            EXPECT_EQ(alone.ExitCode + line.ExitCode + field.ExitCode, 3);
+        }
+    }
+}
+
+// An ISO 8601 date-time's date converts to the other ISO form whatever the
+// style, and its time follows as it came.
+TEST(EntryForms, ConvertsTheDateOfADateTimeAndKeepsItsTime)
+{
+    ExpectInEveryMode({
+        {{}, "2026-253T14:03:07Z", TFate::Converted, "2026-09-10T14:03:07Z"},
+        {{"--iso"}, "2026-253T14:03:07Z", TFate::Converted, "2026-09-10T14:03:07Z"},
+        {{}, "2026-09-10T14:03:07.125+02:00", TFate::Converted, "2026-253T14:03:07.125+02:00"},
+        {{}, "2026-253T14:03", TFate::Converted, "2026-09-10T14:03"},
+        {{}, "2016-366T23:59:60,123456789-03:30", TFate::Converted, "2016-12-31T23:59:60,123456789-03:30"},
+        {{}, "0001-001T00:00Z", TFate::Converted, "0001-01-01T00:00Z"},
+        {{}, "2026-001T00:00:00Z", TFate::Converted, "2026-01-01T00:00:00Z"},
+        {{"--strict"}, "2026-12-31T23:59:59", TFate::Converted, "2026-365T23:59:59"},
+        // The date has no roll-over, and the time must be one.
+        {{}, "2026-366T00:00:00Z", TFate::Refused, "'2026-366T00:00:00Z" + NotADate},
+        {{}, "2026-000T00:00:00Z", TFate::Refused, "'2026-000T00:00:00Z" + NotADate},
+        {{}, "2026-02-29T00:00Z", TFate::Refused, "'2026/02/29" + NotADate},
+        {{}, "2026-253T25:00", TFate::Refused, "'2026-253T25:00" + NotAnEntry},
+        {{}, "2026-253T14:60", TFate::Refused, "'2026-253T14:60" + NotAnEntry},
+        {{}, "2026-253T14:03:61", TFate::Refused, "'2026-253T14:03:61" + NotAnEntry},
+        {{}, "2026-253Tfoo", TFate::Refused, "'2026-253Tfoo" + NotAnEntry},
+        {{}, "2026-253T", TFate::Refused, "'2026-253T" + NotAnEntry},
+        {{}, "2026-253T14:03Q", TFate::Refused, "'2026-253T14:03Q" + NotAnEntry},
+        {{}, "2026-253T14:03:07.", TFate::Refused, "'2026-253T14:03:07." + NotAnEntry},
+        {{}, "2026-253T14:03:07.1234567890", TFate::Refused, "'2026-253T14:03:07.1234567890" + NotAnEntry},
+        {{}, "2026-253T14:03+2", TFate::Refused, "'2026-253T14:03+2" + NotAnEntry},
+        {{}, "2026/253T14:03", TFate::Refused, "'2026/253T14:03" + NotAnEntry},
+        {{}, "26-253T14:03", TFate::Refused, "'26-253T14:03" + NotAnEntry},
+        {{}, "2026253T140307Z", TFate::Refused, "'2026253T140307Z" + NotAnEntry},
+        {{"--jde"}, "126253T14:03", TFate::Refused, "'126253T14:03" + NotAJdeEntry},
+        {{"--jde"}, "2026-09-10T14:03", TFate::Refused, "'2026-09-10T14:03" + NotAJdeEntry},
+    });
+}
+
+// --to converts only entries of its kind; the other kind stands as it was,
+// once it is known to be a date.
+TEST(EntryForms, ToConvertsOnlyItsKindAndKeepsTheOther)
+{
+    ExpectInEveryMode({
+        {{"--to", "calendar"}, "1999365", TFate::Converted, "1999/12/31"},
+        {{"--to", "calendar"}, "2026-253T14:03Z", TFate::Converted, "2026-09-10T14:03Z"},
+        {{"--to", "calendar"}, "19991231", TFate::Kept, ""},
+        {{"--to", "calendar"}, "2026-09-10", TFate::Kept, ""},
+        {{"--to", "calendar"}, "2026-09-10T14:03Z", TFate::Kept, ""},
+        {{"--to", "calendar"}, "991231", TFate::Kept, ""},
+        {{"--to=ordinal"}, "19991231", TFate::Converted, "365"},
+        {{"--to", "ordinal", "--iso"}, "2026/09/10", TFate::Converted, "2026-253"},
+        {{"--to", "ordinal"}, "1999365", TFate::Kept, ""},
+        {{"--to", "ordinal"}, "1999366", TFate::Kept, ""},
+        {{"--to", "ordinal", "--iso"}, "9999999", TFate::Kept, ""},
+        {{"--to", "ordinal"}, "2026/253", TFate::Kept, ""},
+        {{"--to", "ordinal"}, "2026-253T14:03Z", TFate::Kept, ""},
+        // Neither kind, or no date of its kind: refused as ever.
+        {{"--to", "calendar"}, "1999-02-30", TFate::Refused, "'1999/02/30" + NotADate},
+        {{"--to", "ordinal"}, "2011-366", TFate::Refused, "'2011-366" + NotADate},
+        {{"--to", "ordinal"}, "12345678901", TFate::Refused, "'12345678901" + NotAnEntry},
+        // JD Edwards: --to calendar converts CYYDDD only, --to ordinal
+        // calendar dates only.
+        {{"--jde", "--to", "calendar"}, "126351", TFate::Converted, "2026/12/17"},
+        {{"--jde", "--to", "calendar"}, "2026-12-17", TFate::Kept, ""},
+        {{"--jde", "--to", "calendar"}, "18991231", TFate::Kept, ""},
+        {{"--jde", "--to", "ordinal"}, "2026-12-17", TFate::Converted, "126351"},
+        {{"--jde", "--to", "ordinal"}, "126351", TFate::Kept, ""},
+        {{"--jde", "--to", "ordinal"}, "126999", TFate::Refused, "'126999" + NotADate},
+    });
+    const TRunResult bad = RunVtDateWith({"--to", "julian", "1999365"});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_EQ(bad.Errors, "vtdate: --to needs calendar or ordinal, not 'julian'\n");
+}
+
 }  // namespace

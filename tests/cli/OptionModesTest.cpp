@@ -22,7 +22,8 @@ struct TGiven {
 const std::vector<TGiven> Givens = {
     {TOption::Year, {"--year", "1999"}},    {TOption::NoY2K, {"--no-y2k"}},
     {TOption::Iso, {"--iso"}},              {TOption::Strict, {"--strict"}},
-    {TOption::Jde, {"--jde"}},              {TOption::Field, {"--field", "2"}},
+    {TOption::Jde, {"--jde"}},              {TOption::To, {"--to", "ordinal"}},
+    {TOption::InText, {"--in-text"}},       {TOption::Field, {"--field", "2"}},
     {TOption::Delimiter, {"--delimiter", ";"}}, {TOption::Header, {"--header"}},
     {TOption::Countdown, {"--countdown"}},
 };
@@ -44,6 +45,7 @@ TMode ModeAskedFor(const std::vector<TOption>& options, bool withEntry)
 {
     const auto has = [&](TOption option) { return std::find(options.begin(), options.end(), option) != options.end(); };
     if (has(TOption::Countdown)) return TMode::Countdown;
+    if (has(TOption::InText)) return TMode::Text;
     if (has(TOption::Field)) return TMode::Field;
     return withEntry ? TMode::Entries : TMode::Lines;
 }

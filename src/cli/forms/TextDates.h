@@ -1,0 +1,111 @@
+// Dates where they stand in free text: YYYY-DDD and YYYY/DDD (or, to
+// ordinal dates, YYYY-MM-DD and YYYY/MM/DD), four-digit years only, the '-'
+// forms with an optional ISO 8601 time after a 'T'. A date is one only
+// where it stands alone: no letter or digit touches it, and it is no link
+// of a longer chain of numbers joined by '-' or '/'. A date-shaped text that
+// names no day is no date: in free text it may mean something else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/forms/EntryForms.h"
+#include "cli/forms/TimeOfDay.h"
+#include "cli/results/ResultText.h"
+#include "date/DayNumber.h"
+
+namespace textdates {
+
+// The most bytes that a date and its time take, and the two bytes after
+// them that tell whether it stands alone: a reader that holds this many
+// bytes past a date's start knows whether a date stands there.
+inline constexpr std::size_t LongestDateInText = 10 + 1 + timeofday::LongestTime + 2;
+
+constexpr bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+// What may not touch a date: ASCII letters and digits. Bytes of other
+// scripts may, so that a date stands out in Japanese text too.
+constexpr bool IsWordByte(char c) noexcept
+{
+    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr bool IsSeparator(char c) noexcept
+{
+    return c == '-' || c == '/';
+}
+
+constexpr std::int32_t ValueOf(const char* p, int count) noexcept
+{
+    std::int32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value * 10 + (p[i] - '0');
+    return value;
+}
+
+// A date found and converted: where it ends in the text (after its time),
+// and the size of its conversion in the room.
+struct TConvertedDate {
+    const char* End = nullptr;  // nullptr: no date stands there
+    std::size_t Size = 0;
+};
+
+// The date whose first separator is at separator, converted into out (room
+// for ResultCapacity bytes). The two bytes before the date's start and every
+// byte to end are readable; end is the end of the text, or at least
+// LongestDateInText bytes past the date's start.
+inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
+                                    bool iso, char* const out) noexcept
+{
+    const char* const start = separator - 4;
+    const char mark = *separator;
+    if (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3])) return {};
+    // Standing alone before: nothing of a word, and no number joined on.
+    if (IsWordByte(start[-1]) || (IsSeparator(start[-1]) && IsDigit(start[-2]))) return {};
+
+    const bool toOrdinal = target == TConversionTarget::Ordinal;
+    const std::size_t dateLength = toOrdinal ? 10 : 8;
+    if (static_cast<std::size_t>(end - start) < dateLength) return {};
+    if (toOrdinal) {
+        if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark || !IsDigit(separator[4]) ||
+            !IsDigit(separator[5])) {
+            return {};
+        }
+    } else if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || !IsDigit(separator[3])) {
+        return {};
+    }
+    const char* const dateEnd = start + dateLength;
+    const char* after = dateEnd;
+    if (mark == '-' && after < end && *after == 'T') {
+        const char* const timeEnd = timeofday::EndOfTime(after + 1, end);
+        if (timeEnd != after + 1) after = timeEnd;  // else the 'T' touches the date
+    }
+    // Standing alone after: the same, past the time.
+    if (after < end && (IsWordByte(after[0]) || (IsSeparator(after[0]) && after + 1 < end && IsDigit(after[1])))) {
+        return {};
+    }
+
+    const std::int32_t year = ValueOf(start, 4);
+    if (year < daynumber::FirstYear) return {};
+    const int leap = daynumber::LeapYearIndex(year);
+    const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[leap];
+    const char written = iso ? '-' : mark;
+    char* result = out;
+    if (toOrdinal) {
+        const std::int32_t month = ValueOf(separator + 1, 2);
+        const std::int32_t day = ValueOf(separator + 4, 2);
+        if (month < 1 || month > 12 || day < 1 || day > before[month] - before[month - 1]) return {};
+        result = resulttext::PutOrdinalDate(result, year, before[month - 1] + day, written);
+    } else {
+        const std::int32_t dayOfYear = ValueOf(separator + 1, 3);
+        if (dayOfYear < 1 || dayOfYear > before[12]) return {};
+        const resulttext::TMonthDay monthDay = resulttext::MonthDays.Days[leap][dayOfYear];
+        result = resulttext::PutCalendarDate(result, {year, monthDay.Month, monthDay.Day}, written);
+    }
+    result = resulttext::PutText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});  // 'T' and time
+    return {after, static_cast<std::size_t>(result - out)};
+}
+
+}  // namespace textdates

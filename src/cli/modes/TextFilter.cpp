@@ -1,0 +1,130 @@
+#include "cli/modes/TextFilter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "cli/forms/TextDates.h"
+
+namespace {
+
+// The bytes before a date's start that tell whether it stands alone.
+constexpr std::size_t History = 2;
+// Bytes held back at the end of a block, unless the input has ended, so that
+// every date looked at lies whole in the block with what follows it.
+constexpr std::size_t HeldBack = textdates::LongestDateInText;
+// A date's first separator lies this far into it.
+constexpr std::size_t YearLength = 4;
+// What is carried from one block to the next: a date's start and the bytes
+// before it, and the bytes held back.
+constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
+// What stands before the input: the start of a line.
+constexpr char InputStart = '\n';
+
+// The first '-' or '/' in [p, end), or end: sixteen bytes at a compare
+// where the processor has SSE2.
+const char* FindSeparator(const char* p, const char* const end) noexcept
+{
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t chunk = sizeof(__m128i);
+    const __m128i dashes = _mm_set1_epi8('-');
+    const __m128i slashes = _mm_set1_epi8('/');
+    for (; end - p >= chunk; p += chunk) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, dashes), _mm_cmpeq_epi8(bytes, slashes));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (mask != 0) return p + __builtin_ctz(mask);
+    }
+#endif
+    while (p < end && *p != '-' && *p != '/') ++p;
+    return p;
+}
+
+class TTextFilter {
+public:
+    TTextFilter(TBufferedOutput& output, const TEntryRules& rules)
+        : FOutput(output), FTarget(rules.Target), FIso(rules.Iso), FBlock(new char[BlockRoom])
+    {
+    }
+
+    void Run(TByteSource& input)
+    {
+        char* const block = FBlock.get();
+        std::memset(block, InputStart, History);
+        std::size_t pending = History;  // the first byte not yet written
+        std::size_t size = History;     // the bytes in the block
+        for (;;) {
+            const std::size_t read = input.Read(block + size, BlockRoom - size);
+            const bool ended = read == 0;
+            size += read;
+            if (!ended && size - pending < HeldBack + YearLength) continue;
+            // Every separator before limit has its date whole in the block.
+            const std::size_t limit = ended ? size : size - HeldBack;
+            pending = ConvertDates(block, pending, limit, size);
+            if (ended || FOutput.Failed()) {
+                Write(block + pending, block + size);
+                return;
+            }
+            // What may still hold a date's start moves to the front, with
+            // the bytes before it.
+            const std::size_t keep = std::max(pending, limit - YearLength);
+            Write(block + pending, block + keep);
+            const std::size_t carried = size - (keep - History);
+            std::memmove(block, block + keep - History, carried);
+            pending = History;
+            size = carried;
+        }
+    }
+
+private:
+    static constexpr std::size_t BlockRoom = InputBlockSize + LongestCarry;
+
+    // The dates whose separators lie in [from, limit) of the block,
+    // converted, and the bytes before each written; the first byte not yet
+    // written is returned.
+    std::size_t ConvertDates(const char* const block, std::size_t pending, std::size_t limit, std::size_t size)
+    {
+        const char* const end = block + size;
+        const char* p = block + pending + YearLength;
+        const char* const stop = block + limit;
+        const char* written = block + pending;
+        char result[ResultCapacity];
+        while (p < stop) {
+            p = FindSeparator(p, stop);
+            if (p == stop) break;
+            const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, FTarget, FIso, result);
+            if (date.End == nullptr) {
+                ++p;
+                continue;
+            }
+            Write(written, p - YearLength);
+            FOutput.Put({result, date.Size});
+            written = date.End;
+            p = date.End + YearLength;
+        }
+        return static_cast<std::size_t>(written - block);
+    }
+
+    void Write(const char* begin, const char* end)
+    {
+        if (end > begin) FOutput.Put({begin, static_cast<std::size_t>(end - begin)});
+    }
+
+    TBufferedOutput& FOutput;  // borrowed: the run's own
+    TConversionTarget FTarget;
+    bool FIso;
+    std::unique_ptr<char[]> FBlock;
+};
+
+}  // namespace
+
+void RunTextFilter(TByteSource& input, TBufferedOutput& output, const TEntryRules& rules)
+{
+    TTextFilter filter(output, rules);
+    filter.Run(input);
+}
