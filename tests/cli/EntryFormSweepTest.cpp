@@ -3,6 +3,7 @@
 // for every day of the calendar (native, optimised, beside the agreement
 // with the window's path).
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,39 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
     }
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+}
+
+// Every day of 0001-9999 as an ISO 8601 date-time converts to the calendar
+// date-time with its time as it came, and that reads back to it, whatever
+// the style.
+TEST(EntryFormSweep, ReadsBackEveryDayAsADateTime)
+{
+    const std::string times[] = {"T00:00:00Z", "T23:59:60.5+14:00", "T12:30", "T06:07:08,123456789-03:30"};
+    for (const bool iso : {false, true}) {
+        TEntryRules rules;
+        rules.Iso = iso;
+        rules.Century = 2000;
+        int differences = 0;
+        std::int64_t days = 0;
+        for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
+            for (std::int32_t day = 1; day <= daynumber::DaysInYear(year); ++day) {
+                const std::string& time = times[static_cast<std::size_t>(days++ % std::size(times))];
+                const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3) + time;
+                const TAnswer calendar = AnswerOf(ordinal, rules);
+                const TAnswer back = AnswerOf(calendar.Text, rules);
+                const daynumber::TCalendarDate date = daynumber::CalendarDateOf(daynumber::DayNumberOf(year, 1, 1) + day - 1);
+                const std::string expected =
+                    Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2) + time;
+                if ((calendar != TAnswer{TEntryOutcome::Converted, expected} ||
+                     back != TAnswer{TEntryOutcome::Converted, ordinal}) &&
+                    ++differences <= 5) {
+                    ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
+                }
+            }
+        }
+        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+    }
 }
 
 // Every result that --iso writes, vtdate reads back: the bare entries of the

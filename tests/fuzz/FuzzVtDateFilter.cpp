@@ -1,6 +1,6 @@
 // vtdate's filter on arbitrary standard input with arbitrary options. The
 // first byte chooses the options and the clock, the second the size of the
-// pieces the input arrives in; with --field, the third chooses the field and
+// pieces the input arrives in and whether the text mode runs; with --field, the third chooses the field and
 // --header and the fourth is the delimiter. The rest is the input. Whatever
 // it holds: one output line per input line, messages that name their lines
 // in order and are free of control bytes, and exit code 1 exactly when a
@@ -9,9 +9,14 @@
 // that a result may hold is a usage error; else every line is the input line
 // with at most that one field changed, with as many fields as it had, a line
 // named by a message is written unchanged, and a blank line is never named.
+// Text mode: exit code 0, no message, and the output differs from the input
+// only inside the dates that a plain reading of the rules names: checked
+// against a whole-input reading written apart, with <chrono> and <regex>.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,13 +137,118 @@ bool IsBlankJdeDate(std::string_view text)
     return !text.empty() && text.size() <= 6 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetterOrDigit(char c)
+{
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+int Number(std::string_view digits)
+{
+    return std::stoi(std::string(digits));
+}
+
+std::string Padded(int value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
+}
+
+// The date that stands at text[i], converted, with its length; nothing when
+// none stands there.
+bool DateAt(std::string_view text, std::size_t i, bool toOrdinal, bool iso, std::string& converted, std::size_t& length)
+{
+    using namespace std::chrono;
+    const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+    const char before = i > 0 ? text[i - 1] : '\n';
+    const char beforeThat = i > 1 ? text[i - 2] : '\n';
+    if (IsAsciiLetterOrDigit(before) || ((before == '-' || before == '/') && IsDigit(beforeThat))) return false;
+    const std::size_t dateLength = toOrdinal ? 10 : 8;
+    if (i + dateLength > text.size()) return false;
+    const std::string_view date = text.substr(i, dateLength);
+    const char mark = date[4];
+    if (mark != '-' && mark != '/') return false;
+    for (std::size_t k = 0; k < dateLength; ++k) {
+        if (k == 4 || (toOrdinal && k == 7)) continue;
+        if (!IsDigit(date[k])) return false;
+    }
+    if (toOrdinal && date[7] != mark) return false;
+    std::size_t end = i + dateLength;
+    if (mark == '-' && at(end) == 'T') {
+        static const std::regex time(
+            "T([01][0-9]|2[0-3]):[0-5][0-9](:([0-5][0-9]|60)([.,][0-9]{1,9})?)?(Z|[-+]([01][0-9]|2[0-3]):[0-5][0-9])?");
+        std::match_results<std::string_view::const_iterator> match;
+        if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), match, time,
+                              std::regex_constants::match_continuous)) {
+            end += static_cast<std::size_t>(match.length(0));
+        }
+    }
+    const char after = at(end);
+    if (IsAsciiLetterOrDigit(after) || ((after == '-' || after == '/') && IsDigit(at(end + 1)))) return false;
+
+    const int y = Number(date.substr(0, 4));
+    if (y < 1) return false;
+    const char separator = iso ? '-' : mark;
+    if (toOrdinal) {
+        const year_month_day ymd{year{y}, month{static_cast<unsigned>(Number(date.substr(5, 2)))},
+                                 day{static_cast<unsigned>(Number(date.substr(8, 2)))}};
+        if (!ymd.ok()) return false;
+        const int dayOfYear = static_cast<int>((sys_days{ymd} - sys_days{year{y} / January / 1}).count()) + 1;
+        converted = Padded(y, 4) + separator + Padded(dayOfYear, 3);
+    } else {
+        const int dayOfYear = Number(date.substr(5, 3));
+        if (dayOfYear < 1 || dayOfYear > (year{y}.is_leap() ? 366 : 365)) return false;
+        const year_month_day ymd{sys_days{year{y} / January / 1} + days{dayOfYear - 1}};
+        converted = Padded(y, 4) + separator + Padded(static_cast<int>(static_cast<unsigned>(ymd.month())), 2) +
+                    separator + Padded(static_cast<int>(static_cast<unsigned>(ymd.day())), 2);
+    }
+    converted += text.substr(i + dateLength, end - i - dateLength);
+    length = end - i;
+    return true;
+}
+
+// The whole input with every date that stands in it converted.
+std::string TextWithDatesConverted(std::string_view text, bool toOrdinal, bool iso)
+{
+    std::string result;
+    std::string converted;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        if (DateAt(text, i, toOrdinal, iso, converted, length)) {
+            result += converted;
+            i += length;
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
     const std::uint8_t choice = data[0];
-    const std::size_t piece = std::size_t{data[1]} + 1;
+    const std::size_t piece = std::size_t{data[1] & 0x7Fu} + 1;
+    if (data[1] & 0x80) {
+        // Text mode: --iso, and --to ordinal or calendar, from the options' byte.
+        std::vector<std::string> arguments = {"--in-text"};
+        const bool iso = choice & 0x02;
+        const bool toOrdinal = choice & 0x04;
+        if (iso) arguments.push_back("--iso");
+        if (toOrdinal) arguments.insert(arguments.end(), {"--to", "ordinal"});
+        else if (choice & 0x01) arguments.insert(arguments.end(), {"--to", "calendar"});
+        const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
+        const TRunResult run = RunVtDateWith(arguments, std::string(text), TLocalDate{2024, 6, 1}, piece);
+        Require(run.ExitCode == 0 && run.Errors.empty());
+        Require(run.Output == TextWithDatesConverted(text, toOrdinal, iso));
+        return 0;
+    }
     std::size_t skipped = 2;
     TFieldChoice field;
     if (choice & 0x80) {

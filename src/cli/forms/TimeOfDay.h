@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace timeofday {
 
@@ -61,10 +62,15 @@ constexpr bool IsTimeOfDay(const char* p, const char* end) noexcept
     return p != end && EndOfTime(p, end) == end;
 }
 
-static_assert(IsTimeOfDay("14:03", "14:03" + 5));
-static_assert(IsTimeOfDay("23:59:60.123456789+14:00", "23:59:60.123456789+14:00" + 24));
-static_assert(!IsTimeOfDay("24:00", "24:00" + 5));
-static_assert(!IsTimeOfDay("14:60", "14:60" + 5));
-static_assert(!IsTimeOfDay("14:03:07.1234567890Z", "14:03:07.1234567890Z" + 20));
+constexpr bool IsTimeOfDay(std::string_view time) noexcept
+{
+    return IsTimeOfDay(time.data(), time.data() + time.size());
+}
+
+static_assert(IsTimeOfDay("14:03"));
+static_assert(IsTimeOfDay("23:59:60.123456789+14:00"));
+static_assert(!IsTimeOfDay("24:00"));
+static_assert(!IsTimeOfDay("14:60"));
+static_assert(!IsTimeOfDay("14:03:07.1234567890Z"));
 
 }  // namespace timeofday
