@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release from a clean state and writes dist/:
 #   VelmoTarvin-V-win64.zip, VelmoTarvin-V-win32.zip   the portable program
-#   vtdate_V_amd64.deb, vtdate-V-linux-x86_64.tar.gz    vtdate for Linux
+#   vtdate_V_amd64.deb, vtdate-V-linux-x86_64.tar.gz    vtdate for Linux, with its
+#                                                       manual page and bash completion
 #   SHA256SUMS                                          one line per file
 # with V project()'s version (1.0.0). Its own build folders build/release-*
 # leave the presets' folders alone.
@@ -109,11 +110,13 @@ for arch in win64 win32; do
   (cd "$stage/$arch" && find "$name" -type f | sort | zip -q -X -D -9 "$dist/$name.zip" -@)
 done
 
-# What cmake --install puts in place: bin/vtdate and its manual page.
+# What cmake --install puts in place: bin/vtdate, its manual page and its
+# bash completion.
 install_root=$stage/linux-install
 cmake --install "$build/release-linux" --prefix "$install_root" >>"$log/linux.log"
 vtdate=$install_root/bin/vtdate
 manual=$install_root/share/man/man1/vtdate.1
+completion=$install_root/share/bash-completion/completions/vtdate
 
 # The tarball, for Linux systems without dpkg.
 name=vtdate-$version-linux-x86_64
@@ -121,6 +124,7 @@ folder=$stage/tar/$name
 mkdir -p "$folder"
 install -m 755 "$vtdate" "$folder/vtdate"
 install -m 644 "$manual" "$folder/vtdate.1"
+install -m 644 "$completion" "$folder/vtdate.bash-completion"
 install -m 644 LICENSE "$folder/LICENSE"
 set_modes "$stage/tar"
 stamp "$stage/tar"
@@ -130,9 +134,12 @@ tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime="@$SOUR
 # The Debian package, a native one: the version is the program's own.
 package=$stage/deb
 docs=$package/usr/share/doc/vtdate
-mkdir -p "$package/DEBIAN" "$package/usr/bin" "$package/usr/share/man/man1" "$docs"
+completions=$package/usr/share/bash-completion/completions
+mkdir -p "$package/DEBIAN" "$package/usr/bin" "$package/usr/share/man/man1" "$completions" "$docs"
 install -m 755 "$vtdate" "$package/usr/bin/vtdate"
 gzip -9 -n < "$manual" > "$package/usr/share/man/man1/vtdate.1.gz"
+# Where bash-completion loads it from when vtdate is first completed.
+install -m 644 "$completion" "$completions/vtdate"
 {
   echo "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
   echo "Upstream-Name: Velmo Tarvin"

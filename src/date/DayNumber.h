@@ -122,11 +122,16 @@ constexpr TCalendarDate CalendarDateOf(std::int32_t dayNumber) noexcept
     return {year, month, rest + 1};
 }
 
+// The first and the last day of the calendar: 0001/01/01 and 9999/12/31.
+inline constexpr std::int32_t FirstDayNumber = DayNumberOf(FirstYear, 1, 1);
+inline constexpr std::int32_t LastDayNumber = DayNumberOf(LastYear, 12, 31);
+
 static_assert(DayNumberOf(1, 1, 1) == 1);
 static_assert(DayNumberOf(1899, 12, 30) == DateTimeEpoch);
 static_assert(DayNumberOf(1999, 12, 31) == 730119);
 static_assert(DayNumberOf(2000, 1, 1) == 730120);
 static_assert(DayNumberOf(9999, 12, 31) == 3652059);
+static_assert(FirstDayNumber == 1 && LastDayNumber == 3652059);
 static_assert(DaysBeforeMonth(1999, 12) + 31 == 365 && DaysBeforeMonth(2000, 12) + 31 == 366);
 static_assert(DaysBeforeMonth(1900, 3) == 59 && DaysBeforeMonth(2000, 3) == 60);
 static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 && DaysInMonth(2001, 12) == 31);
