@@ -25,7 +25,7 @@ public:
         ShowLater,     // a box stands: this one waits until the boxes before it close
         AlreadyTold,   // a box standing or waiting, or the run of failures it continues, says it
         Dropped,       // the waiting list is full
-        NotShown,      // no box stood, but its box could not be shown: nothing is taken as told
+        NotShown,      // no box stood, but its box could not be shown: what it would have told is not told
     };
 
     // Shows a modal box with this message and returns once it is closed:
