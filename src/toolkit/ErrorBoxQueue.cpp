@@ -19,10 +19,11 @@
 //     lost, after a handful of others that the user has yet to read.
 //  5. A box that could not be shown told nothing: the runs it and the boxes
 //     waiting behind it would have told are not taken as told, so the next
-//     failure tries again.
+//     failure tries again. A run that a box shown before told stays told,
+//     whichever source's box with the same message could not be shown.
 TErrorBoxQueue::TVerdict TErrorBoxQueue::VerdictOn(TErrorSource source, const std::string& message) const
 {
-    if (ContinuesRun(source, message) || IsStandingOrWaiting(message))
+    if (RunContinued(source, message) != nullptr || IsStandingOrWaiting(message))
         return TVerdict::AlreadyTold;
     if (!FStanding)
         return TVerdict::ShowNow;
@@ -34,43 +35,40 @@ TErrorBoxQueue::TVerdict TErrorBoxQueue::VerdictOn(TErrorSource source, const st
 TErrorBoxQueue::TVerdict TErrorBoxQueue::Failed(TErrorSource source, const std::string& message, const TShowBox& show)
 {
     const TVerdict verdict = VerdictOn(source, message);
+    // A run goes on as told as it was; a new one waits for its box.
+    const TRun* continued = RunContinued(source, message);
+    const bool told = continued != nullptr && continued->Told;
     // A tick takes the event handlers' run over (rule 1) or ends it.
     if (source != EventHandlerSource)
         FRuns.erase(EventHandlerSource);
+    if (verdict == TVerdict::Dropped) {
+        FRuns.erase(source);   // its run is not started either (rule 4)
+        return verdict;
+    }
     // Each step that may run out of memory comes before the one that would
     // leave a run marked, or a box standing, for nothing.
-    switch (verdict) {
-    case TVerdict::ShowNow:
-    {
+    TRun run{message, told};
+    if (verdict == TVerdict::ShowNow) {
         std::string standing = message;
-        FRuns[source] = message;
+        FRuns[source] = std::move(run);
         FStanding = std::move(standing);
         return ShowStandingAndWaiting(show);
     }
-    case TVerdict::ShowLater:
+    if (verdict == TVerdict::ShowLater)
         FWaiting.push_back(message);
-        FRuns[source] = message;
-        return verdict;
-    case TVerdict::AlreadyTold:
-        FRuns[source] = message;
-        return verdict;
-    case TVerdict::Dropped:
-    case TVerdict::NotShown:
-        break;
-    }
-    FRuns.erase(source);
+    FRuns[source] = std::move(run);
     return verdict;
 }
 
-bool TErrorBoxQueue::ContinuesRun(TErrorSource source, const std::string& message) const
+const TErrorBoxQueue::TRun* TErrorBoxQueue::RunContinued(TErrorSource source, const std::string& message) const
 {
     if (source == EventHandlerSource)
-        return false;   // a command run again is a fault of its own
+        return nullptr;   // a command run again is a fault of its own
     // The first tick after an event handler's failure takes its run over.
     for (const TErrorSource runner : {source, EventHandlerSource})
-        if (const auto run = FRuns.find(runner); run != FRuns.end() && run->second == message)
-            return true;
-    return false;
+        if (const auto run = FRuns.find(runner); run != FRuns.end() && run->second.Message == message)
+            return &run->second;
+    return nullptr;
 }
 
 bool TErrorBoxQueue::IsStandingOrWaiting(const std::string& message) const
@@ -112,6 +110,9 @@ void TErrorBoxQueue::Forget(TErrorSource source)
 
 void TErrorBoxQueue::Closed()
 {
+    for (auto& entry : FRuns)
+        if (entry.second.Message == *FStanding)
+            entry.second.Told = true;
     FStanding.reset();
     if (FWaiting.empty())
         return;
@@ -121,15 +122,8 @@ void TErrorBoxQueue::Closed()
 
 void TErrorBoxQueue::Reset()
 {
-    if (FStanding)
-        ForgetRunsOf(*FStanding);
-    for (const std::string& message : FWaiting)
-        ForgetRunsOf(message);
+    // Every run not told yet waits for the box standing or one waiting.
+    std::erase_if(FRuns, [](const auto& entry) { return !entry.second.Told; });
     FStanding.reset();
     FWaiting.clear();
-}
-
-void TErrorBoxQueue::ForgetRunsOf(const std::string& message)
-{
-    std::erase_if(FRuns, [&](const auto& run) { return run.second == message; });
 }

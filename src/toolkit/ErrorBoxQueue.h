@@ -25,7 +25,7 @@ public:
         ShowLater,     // a box stands: this one waits until the boxes before it close
         AlreadyTold,   // a box standing or waiting, or the run of failures it continues, says it
         Dropped,       // the waiting list is full
-        NotShown,      // no box stood, but its box could not be shown: nothing is taken as told
+        NotShown,      // no box stood, but its box could not be shown: what it would have told is not told
     };
 
     // Shows a modal box with this message and returns once it is closed:
@@ -42,7 +42,8 @@ public:
     // box's message loop) come back here and wait; their boxes are shown
     // after it, one after another. A box that is not shown leaves no run
     // marked as told by it or by a box that waited for it, and no box
-    // standing; an exception from `show` leaves after that reset.
+    // standing, while a run that a box shown before told stays told; an
+    // exception from `show` leaves after that reset.
     TVerdict Failed(TErrorSource source, const std::string& message, const TShowBox& show);
     // A timer's tick ran without error: its run of failures ends.
     void RanThrough(TErrorSource source);
@@ -53,22 +54,31 @@ public:
     std::size_t Waiting() const { return FWaiting.size(); }
 
 private:
+    // Each source's run: the message it last failed with, until it runs
+    // through, and whether a box that was shown told it. A run not told yet
+    // waits for the box standing or waiting with its message.
+    struct TRun {
+        std::string Message;
+        bool Told = false;
+    };
+
     // What the rule says of a failure now; changes nothing.
     TVerdict VerdictOn(TErrorSource source, const std::string& message) const;
-    bool ContinuesRun(TErrorSource source, const std::string& message) const;
+    // The run that this failure continues, if any.
+    const TRun* RunContinued(TErrorSource source, const std::string& message) const;
     bool IsStandingOrWaiting(const std::string& message) const;
     // Shows the standing box and every box that waits behind it.
     TVerdict ShowStandingAndWaiting(const TShowBox& show);
-    // The standing box has closed: the next one waiting, if any, stands.
+    // The standing box was shown and has closed: its runs are told, and the
+    // next box waiting, if any, stands.
     void Closed();
-    // A box could not be shown: none stands or waits, and no run stays
-    // marked as told by one of them.
+    // A box could not be shown: none stands or waits, and the runs that one
+    // of them would have told are forgotten; a run that a box shown before
+    // told stays told.
     void Reset();
-    void ForgetRunsOf(const std::string& message);
 
     std::optional<std::string> FStanding;   // the message of the box open now
     std::deque<std::string> FWaiting;       // messages for the boxes after it, in order
-    // Each source's run: the message it last failed with, until it runs
-    // through. The event handlers' entry lasts until the next tick.
-    std::map<TErrorSource, std::string> FRuns;
+    // The event handlers' entry lasts until the next tick.
+    std::map<TErrorSource, TRun> FRuns;
 };

@@ -16,6 +16,7 @@
 #include "ProjectVersion.h"
 #include "ResourceFile.h"
 #include "VersionBlock.h"
+#include "VersionRecord.h"
 #include "base/WideText.h"
 
 #ifndef VT_PROGRAM_FILE
@@ -24,12 +25,13 @@
 
 namespace {
 
-using vt::test::FixedVersionOf;
-using vt::test::kProjectVersion;
+using vt::test::ExpectFixedPartOfTheProject;
+using vt::test::ExpectVersionApiReads;
 using vt::test::ParseVersionBlock;
 using vt::test::ReadAt;
 using vt::test::TVersionNode;
 using vt::test::TVersionString;
+using vt::test::VersionStrings;
 
 const std::wstring kProgram = vt::e2e::HostToWindowsPath(VT_PROGRAM_FILE);
 
@@ -40,18 +42,16 @@ public:
     TResourceFile() : vt::test::TResourceFile(kProgram) {}
 };
 
+constexpr WORD kWindowsLatin1 = 1252;  // the code page that the record names
+
 // In the order in which the record must hold them.
-const std::array kVersionStrings{
-    TVersionString{L"CompanyName", L"The Velmo Tarvin authors"},
-    TVersionString{L"FileDescription", L"ジュリアンデートの計算"},
-    TVersionString{L"FileVersion", kProjectVersion},
-    TVersionString{L"InternalName", L""},
-    TVersionString{L"LegalTrademarks", L"The Velmo Tarvin authors 2026"},
-    TVersionString{L"OriginalFilename", L""},
-    TVersionString{L"ProductName", L"Velmo Tarvin"},
-    TVersionString{L"ProductVersion", kProjectVersion},
-    TVersionString{L"Comments", L"Y2Kカウントダウン機能付"},
-};
+const std::vector<TVersionString> kVersionStrings = VersionStrings({
+    .FileDescription = L"ジュリアンデートの計算",
+    .InternalName = L"",
+    .Legal = {L"LegalTrademarks", L"The Velmo Tarvin authors 2026"},
+    .OriginalFilename = L"",
+    .After = {{L"Comments", L"Y2Kカウントダウン機能付"}},
+});
 
 class VersionRecord : public ::testing::Test
 {
@@ -73,16 +73,9 @@ TEST_F(VersionRecord, FixedPartNamesTheProjectsVersionOfA32BitWindowsApplication
     EXPECT_EQ(FRoot.Key, L"VS_VERSION_INFO");
     ASSERT_EQ(FRoot.Value.size(), sizeof(VS_FIXEDFILEINFO));
     const auto fixed = ReadAt<VS_FIXEDFILEINFO>(FRoot.Value, 0);
-    const auto version = FixedVersionOf(VT_PROJECT_VERSION);
-    EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, version.MostSignificant);
-    EXPECT_EQ(fixed.dwFileVersionLS, version.LeastSignificant);
-    EXPECT_EQ(fixed.dwProductVersionMS, version.MostSignificant);
-    EXPECT_EQ(fixed.dwProductVersionLS, version.LeastSignificant);
+    ExpectFixedPartOfTheProject(fixed);
     EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
-    EXPECT_EQ(fixed.dwFileFlags, 0u);
     EXPECT_EQ(fixed.dwFileOS, 4u);
-    EXPECT_EQ(fixed.dwFileType, 1u);
     EXPECT_EQ(fixed.dwFileSubtype, 0u);
     EXPECT_EQ(fixed.dwFileDateMS, 0u);
     EXPECT_EQ(fixed.dwFileDateLS, 0u);
@@ -113,24 +106,13 @@ TEST_F(VersionRecord, TranslationIsUsEnglishInCodePage1252)
     const TVersionNode* translation = varInfo->Child(L"Translation");
     ASSERT_NE(translation, nullptr);
     ASSERT_EQ(translation->Value.size(), 4u) << "one language and code page pair";
-    EXPECT_EQ(ReadAt<WORD>(translation->Value, 0), 0x0409);
-    EXPECT_EQ(ReadAt<WORD>(translation->Value, 2), 1252);
+    EXPECT_EQ(ReadAt<WORD>(translation->Value, 0), vt::test::kUsEnglish);
+    EXPECT_EQ(ReadAt<WORD>(translation->Value, 2), kWindowsLatin1);
 }
 
 TEST_F(VersionRecord, WindowsVersionApiReadsTheSameStrings)
 {
-    const DWORD size = GetFileVersionInfoSizeW(kProgram.c_str(), nullptr);
-    ASSERT_GT(size, 0u);
-    std::vector<std::byte> data(size);
-    ASSERT_TRUE(GetFileVersionInfoW(kProgram.c_str(), 0, size, data.data()));
-    for (const auto& expected : kVersionStrings) {
-        SCOPED_TRACE(Narrow(expected.Key));
-        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904E4\\") + expected.Key;
-        void* value = nullptr;
-        UINT length = 0;
-        ASSERT_TRUE(VerQueryValueW(data.data(), query.c_str(), &value, &length));
-        EXPECT_EQ(length == 0 ? std::wstring() : std::wstring(static_cast<const wchar_t*>(value)), expected.Value);
-    }
+    ExpectVersionApiReads(kProgram, {vt::test::kUsEnglish, kWindowsLatin1}, kVersionStrings);
 }
 
 class ProgramIcon : public ::testing::Test

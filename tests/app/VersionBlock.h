@@ -27,11 +27,4 @@ struct TVersionNode
 // Throws std::runtime_error if the block is not well formed.
 TVersionNode ParseVersionBlock(std::span<const std::byte> block);
 
-// One string of a record's string table, as a test expects to read it.
-struct TVersionString
-{
-    const wchar_t* Key;
-    std::wstring Value;
-};
-
 }  // namespace vt::test

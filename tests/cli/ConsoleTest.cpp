@@ -3,10 +3,13 @@
 // the console's code page.
 #include <windows.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "AppProcess.h"
 #include "HostPath.h"
 #include "base/Handles.h"
 #include "base/WideText.h"
@@ -17,15 +20,7 @@
 
 namespace {
 
-constexpr DWORD RunTimeoutMs = 60000;
-
-TFileHandle OpenConsoleFile(const wchar_t* name)
-{
-    // Inheritable, so that vtdate.exe gets them as its standard handles.
-    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return TFileHandle(CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     &inheritable, OPEN_EXISTING, 0, nullptr));
-}
+constexpr std::chrono::milliseconds RunTimeout = std::chrono::seconds(60);
 
 // The screen's rows up to the cursor, without their trailing blanks.
 std::wstring ScreenText(HANDLE screen)
@@ -49,28 +44,15 @@ TEST(VtDateOnAConsole, ShowsTheJapaneseMessageAsCharacters)
     // A console of this test's own, shared with vtdate.exe.
     FreeConsole();
     ASSERT_TRUE(AllocConsole()) << GetLastError();
-    const TFileHandle screen = OpenConsoleFile(L"CONOUT$");
-    const TFileHandle keyboard = OpenConsoleFile(L"CONIN$");
+    const TFileHandle screen = vt::e2e::OpenInheritable(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+    const TFileHandle keyboard = vt::e2e::OpenInheritable(L"CONIN$", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
     ASSERT_TRUE(screen) << GetLastError();
 
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = keyboard.Get();
-    startup.hStdOutput = screen.Get();
-    startup.hStdError = screen.Get();
-    const std::wstring program = vt::e2e::HostToWindowsPath(VT_VTDATE_FILE);
-    std::wstring command = L"\"" + program + L"\" 990230 1999365";
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &started))
-        << GetLastError();
-    const TKernelHandle process(started.hProcess);
-    const TKernelHandle thread(started.hThread);
-    ASSERT_EQ(WaitForSingleObject(process.Get(), RunTimeoutMs), WAIT_OBJECT_0);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 1u);  // one entry refused
+    vt::e2e::TAppProcess vtdate(vt::e2e::HostToWindowsPath(VT_VTDATE_FILE), L"990230 1999365",
+                                {keyboard.Get(), screen.Get(), screen.Get()});
+    const std::optional<DWORD> exitCode = vtdate.WaitForExit(RunTimeout);
+    ASSERT_TRUE(exitCode.has_value()) << "vtdate did not end";
+    EXPECT_EQ(*exitCode, 1u);  // one entry refused
 
     const std::wstring shown = ScreenText(screen.Get());
     EXPECT_NE(shown.find(L"vtdate: '99/02/30' は日付ではありません\n"), std::wstring::npos) << Narrow(shown);

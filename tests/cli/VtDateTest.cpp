@@ -1,6 +1,9 @@
 // vtdate's answers to entries and options: the window's rules through the
 // command line, the options that only the command line has, and the exit
 // codes.
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -228,6 +231,17 @@ TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)
     }, In1999);
 }
 
+// project()'s version as the top CMakeLists.txt writes it, read when the test
+// runs: not the value that the build hands to vtdate as well.
+std::string VersionInTopCMakeLists()
+{
+    std::ifstream file(VT_TOP_CMAKELISTS);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex project(R"(\bproject\s*\([^)]*\bVERSION\s+([0-9]+(\.[0-9]+)*))", std::regex::icase);
+    std::smatch match;
+    return std::regex_search(text, match, project) ? match[1].str() : std::string();
+}
+
 TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
 {
     const TRunResult help = RunVtDateWith({"--help"});
@@ -242,8 +256,10 @@ TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
         EXPECT_NE(help.Output.find(std::string("vtdate ") + option), std::string::npos);
     }
 
+    const std::string projectVersion = VersionInTopCMakeLists();
+    ASSERT_NE(projectVersion, "") << "no project(... VERSION ...) in " VT_TOP_CMAKELISTS;
     const TRunResult version = RunVtDateWith({"--version", "1234"});
-    EXPECT_EQ(version.Output, "vtdate " VT_PROJECT_VERSION "\n");
+    EXPECT_EQ(version.Output, "vtdate " + projectVersion + "\n");
     EXPECT_EQ(version.ExitCode, 0);
 }
 

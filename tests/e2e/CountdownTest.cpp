@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "AppWindows.h"
-#include "HostCommand.h"
 #include "CountdownOracle.h"
-#include "ProgramFile.h"
+#include "CountingWindow.h"
+#include "HostCommand.h"
 #include "ProgramRun.h"
 #include "TestName.h"
 
@@ -48,7 +47,11 @@ std::string FakedDate()
     return length > 0 && length < 32 ? std::string(value, value + length) : std::string();
 }
 
-TEST(Countdown, ShowsTheCountInLabelCaptionAndTitleFromTheStart)
+class Countdown : public TCountingWindow
+{
+};
+
+TEST_F(Countdown, ShowsTheCountInLabelCaptionAndTitleFromTheStart)
 {
     const std::string fakedDate = FakedDate();
     if (!fakedDate.empty()) {
@@ -59,21 +62,11 @@ TEST(Countdown, ShowsTheCountInLabelCaptionAndTitleFromTheStart)
         ASSERT_EQ(std::string(shown), fakedDate);
     }
 
-    TProgramRun run(TestName(), ProgramFile());
+    TProgramRun& run = Start();
     run.Snapshot(fakedDate.empty() ? "started" : "started-on-" + fakedDate);
-    // A midnight between the two readings would change the count.
-    const std::string before = ExpectedCountTextToday();
-    const std::string label = run.LabelText();
-    const std::string after = ExpectedCountTextToday();
-    EXPECT_TRUE(label == before || label == after) << label << " on a day of " << before;
-    EXPECT_TRUE(run.LabelShown());
-    EXPECT_EQ(run.Caption(), "Y2K");
-    EXPECT_EQ(run.Title(), label);
+    ExpectTodaysCountShown();
 
-    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
-    const auto exitCode = run.WaitForExit();
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectClosesWithExitCode0());
     EXPECT_EQ(run.SettingsLines(),
               (std::vector<std::string>{"[Settings]", "DelayTime=10000", "DisplayY2K=1", "IsY2K=1"}));
 }
@@ -109,30 +102,24 @@ bool ReadsAs(const std::string& read, const std::string& text)
     return true;
 }
 
-TEST(Countdown, ShowsTheWholeCountOfTodayOnTheLabelWhateverTZSays)
+TEST_F(Countdown, ShowsTheWholeCountOfTodayOnTheLabelWhateverTZSays)
 {
     // Set here, it reaches the program's environment but not Wine's own clock.
     ASSERT_TRUE(SetEnvironmentVariableW(L"TZ", TZMovingTheDay()));
-    TProgramRun run(TestName(), ProgramFile());
+    TProgramRun& run = Start();
     SetEnvironmentVariableW(L"TZ", nullptr);
 
-    const std::string before = ExpectedCountTextToday();
-    const std::string label = run.LabelText();
-    const std::string after = ExpectedCountTextToday();
-    EXPECT_TRUE(label == before || label == after) << label << " on a day of " << before;
+    ExpectTodaysCountShown();
     EXPECT_EQ(run.MessageBox(), nullptr) << "no error box for a day the calendar holds";
-    EXPECT_EQ(run.Title(), label);
 
     const std::string fakedDate = FakedDate();
     run.Snapshot(fakedDate.empty() ? "whole-count" : "whole-count-on-" + fakedDate);
     // What a person reads on the label is the whole text, not its first line.
+    const std::string label = run.LabelText();
     const std::string read = ReadScreenText(LabelInside(run.Label()), TestName() + "-label");
     EXPECT_TRUE(ReadsAs(read, label)) << "read \"" << read << "\" on a label of \"" << label << "\"";
 
-    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
-    const auto exitCode = run.WaitForExit();
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, 0u);
+    ExpectClosesWithExitCode0();
 }
 
 }  // namespace

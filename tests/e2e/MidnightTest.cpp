@@ -12,17 +12,20 @@
 #include <thread>
 
 #include "AppWindows.h"
+#include "CountingWindow.h"
 #include "FakedClock.h"
-#include "ProgramFile.h"
 #include "ProgramRun.h"
-#include "TestName.h"
 
 namespace vt::e2e {
 namespace {
 
 constexpr std::int64_t UnitsPerSecond = 10'000'000;
 
-TEST(Midnight, TheCountTurnsFromTomorrowToTodayWithCaptionAndTitle)
+class Midnight : public TCountingWindow
+{
+};
+
+TEST_F(Midnight, TheCountTurnsFromTomorrowToTodayWithCaptionAndTitle)
 {
     const std::int64_t midnight = Moment(2000, 1, 1);
     const std::int64_t twoSecondsBefore = midnight - 2 * UnitsPerSecond;
@@ -33,15 +36,13 @@ TEST(Midnight, TheCountTurnsFromTomorrowToTodayWithCaptionAndTitle)
     ASSERT_GE(started, Moment(1999, 12, 31, 23, 59)) << "not under the faked clock: " << MomentText(started);
     ASSERT_LT(started, twoSecondsBefore) << "the faked clock starts too late: " << MomentText(started);
 
-    TProgramRun run(TestName(), ProgramFile());
+    TProgramRun& run = Start();
     const std::int64_t shown = LocalNow();
     ASSERT_LT(shown, twoSecondsBefore) << "the window took until " << MomentText(shown) << " to show";
     std::this_thread::sleep_for(Until(twoSecondsBefore));
 
     // The last tick came at most a second ago, still on 1999/12/31.
-    EXPECT_EQ(run.LabelText(), "It's tomorrow");
-    EXPECT_EQ(run.Caption(), "Y2K");
-    EXPECT_EQ(run.Title(), "It's tomorrow");
+    ExpectCountShown("It's tomorrow");
     const std::int64_t read = LocalNow();
     ASSERT_LT(read, midnight) << "read at " << MomentText(read);
     run.Snapshot("1999-12-31-23-59-58");
@@ -60,13 +61,10 @@ TEST(Midnight, TheCountTurnsFromTomorrowToTodayWithCaptionAndTitle)
         << "still \"" << run.LabelText() << "\" with the title \"" << run.Title() << "\" at "
         << MomentText(LocalNow());
     std::printf("label and title read \"It's today\" at %s\n", MomentText(turned).c_str());
-    EXPECT_EQ(run.Caption(), "Y2K");
+    ExpectCountShown("It's today");
     run.Snapshot("2000-01-01-00-00-01");
 
-    PostMessageW(run.Form(), WM_CLOSE, 0, 0);
-    const auto exitCode = run.WaitForExit();
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, 0u);
+    ExpectClosesWithExitCode0();
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,7 @@ const std::vector<std::wstring> kWindowLoads = {L"uxtheme.dll"};
 // of either that vtdate took up later would show.
 const std::vector<std::wstring> kVtDatePlanted = {L"uxtheme.dll", L"version.dll"};
 
-constexpr DWORD kVtDateTimeoutMs = 60000;
+constexpr std::chrono::milliseconds kVtDateTimeout = std::chrono::seconds(60);
 
 fs::path PlantedDll() { return HostToWindowsPath(VT_PLANTED_DLL_FILE); }
 
@@ -116,38 +118,21 @@ struct TConsoleRun
 };
 
 // Runs a console program in its own folder, without input, its output to a
-// file there; nothing if it does not start or does not end in time.
+// file there; nothing if it does not end in time.
 std::optional<TConsoleRun> RunInFolder(const fs::path& program, const std::wstring& arguments)
 {
     const fs::path outputFile = program.parent_path() / L"output.txt";
     TConsoleRun run;
     {
-        SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        const TFileHandle output(CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
-                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        const TFileHandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                                            OPEN_EXISTING, 0, nullptr));
+        const TFileHandle output = OpenInheritable(outputFile, GENERIC_WRITE, CREATE_ALWAYS);
+        const TFileHandle input = OpenInheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
         if (!output || !input)
+            throw std::runtime_error("cannot open the standard handles, error " + std::to_string(GetLastError()));
+        TAppProcess process(program, arguments, {input.Get(), output.Get(), output.Get()});
+        const std::optional<DWORD> exitCode = process.WaitForExit(kVtDateTimeout);
+        if (!exitCode)
             return std::nullopt;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input.Get();
-        startup.hStdOutput = output.Get();
-        startup.hStdError = output.Get();
-        std::wstring command = L"\"" + program.wstring() + L"\" " + arguments;
-        const std::wstring folder = program.parent_path().wstring();
-        PROCESS_INFORMATION started{};
-        if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                            &startup, &started))
-            return std::nullopt;
-        const TKernelHandle process(started.hProcess);
-        const TKernelHandle thread(started.hThread);
-        if (WaitForSingleObject(process.Get(), kVtDateTimeoutMs) != WAIT_OBJECT_0) {
-            TerminateProcess(process.Get(), 1);
-            return std::nullopt;
-        }
-        GetExitCodeProcess(process.Get(), &run.ExitCode);
+        run.ExitCode = *exitCode;
     }
     std::ifstream file(outputFile, std::ios::binary);
     run.Output.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -178,7 +163,7 @@ TEST(PlantedDll, NeverRunsInVtDate)
     ASSERT_TRUE(Plant(folder.Folder(), kVtDatePlanted));
 
     const std::optional<TConsoleRun> run = RunInFolder(vtdate, L"1999365");
-    ASSERT_TRUE(run.has_value()) << "vtdate did not start or did not end, error " << GetLastError();
+    ASSERT_TRUE(run.has_value()) << "vtdate did not end";
     EXPECT_EQ(run->ExitCode, 0u);
     EXPECT_EQ(run->Output, "1999/12/31\n");
     EXPECT_EQ(RecordIn(folder.Folder()), "") << "a planted DLL ran";

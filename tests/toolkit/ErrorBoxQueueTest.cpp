@@ -3,6 +3,7 @@
 // with what the user sees at each step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -297,32 +298,40 @@ std::string NameOf(TNotShown how)
     return how == TNotShown::Refused ? "refused by the system" : "its text not built";
 }
 
-TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownIsNotToldAndTheNextFailureTriesAgain)
+void PlayEachWayNotShown(const std::function<std::vector<TEvent>(TNotShown how)>& story)
 {
     for (const TNotShown how : WaysNotShown) {
         SCOPED_TRACE(NameOf(how));
-        Play({
+        Play(story(how));
+    }
+}
+
+TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownIsNotToldAndTheNextFailureTriesAgain)
+{
+    PlayEachWayNotShown([](TNotShown how) -> std::vector<TEvent> {
+        return {
             Fails(Countdown, ClockError, TVerdict::NotShown),
             CannotShow(how),
             Fails(Countdown, ClockError, TVerdict::ShowNow),   // the next tick tries again
             BoxCloses(),
             Fails(Countdown, ClockError, TVerdict::AlreadyTold),   // once told, the run goes on quietly
-        });
-        // An event handler's failure not told is no run for the next tick to continue.
-        Play({
+        };
+    });
+    // An event handler's failure not told is no run for the next tick to continue.
+    PlayEachWayNotShown([](TNotShown how) -> std::vector<TEvent> {
+        return {
             Fails(Command, ClockError, TVerdict::NotShown),
             CannotShow(how),
             Fails(Countdown, ClockError, TVerdict::ShowNow),
             BoxCloses(),
-        });
-    }
+        };
+    });
 }
 
 TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownLeavesNoRunMarkedAsToldByTheBoxesWaitingForIt)
 {
-    for (const TNotShown how : WaysNotShown) {
-        SCOPED_TRACE(NameOf(how));
-        Play({
+    PlayEachWayNotShown([](TNotShown how) -> std::vector<TEvent> {
+        return {
             Fails(Countdown, ClockError, TVerdict::NotShown),
             Fails(Delay, TimerError, TVerdict::ShowLater),
             CannotShow(how),
@@ -330,15 +339,14 @@ TEST(WhenAnErrorBoxIsShown, ABoxThatCouldNotBeShownLeavesNoRunMarkedAsToldByTheB
             Fails(Delay, TimerError, TVerdict::ShowLater),
             BoxCloses(TimerError),
             BoxCloses(),
-        });
-    }
+        };
+    });
 }
 
 TEST(WhenAnErrorBoxIsShown, ABoxThatWaitedAndCouldNotBeShownLeavesTheBoxesShownBeforeItTold)
 {
-    for (const TNotShown how : WaysNotShown) {
-        SCOPED_TRACE(NameOf(how));
-        Play({
+    PlayEachWayNotShown([](TNotShown how) -> std::vector<TEvent> {
+        return {
             Fails(Countdown, ClockError, TVerdict::ShowNow),
             Fails(Delay, TimerError, TVerdict::ShowLater),
             Fails(Command, WriteError, TVerdict::ShowLater),
@@ -347,7 +355,37 @@ TEST(WhenAnErrorBoxIsShown, ABoxThatWaitedAndCouldNotBeShownLeavesTheBoxesShownB
             Fails(Countdown, ClockError, TVerdict::AlreadyTold),
             Fails(Delay, TimerError, TVerdict::ShowNow),
             BoxCloses(),
-        });
+        };
+    });
+}
+
+TEST(WhenAnErrorBoxIsShown, ARunThatAShownBoxToldStaysToldWhenAnotherBoxWithItsMessageCannotBeShown)
+{
+    // Another timer, or the user's own command, fails the way the countdown
+    // does after its box was shown; the countdown's next tick comes while the
+    // system still has the new box, or after it refused it.
+    for (const TErrorSource other : {Delay, Command}) {
+        for (const bool tickWhileTheBoxIsTried : {false, true}) {
+            SCOPED_TRACE((other == Command ? "a command" : "another timer") +
+                         std::string(tickWhileTheBoxIsTried ? ", a tick while its box is tried" : ""));
+            PlayEachWayNotShown([&](TNotShown how) {
+                std::vector<TEvent> story{
+                    Fails(Countdown, ClockError, TVerdict::ShowNow),
+                    BoxCloses(),
+                    Fails(other, ClockError, TVerdict::NotShown),
+                };
+                if (tickWhileTheBoxIsTried)
+                    story.push_back(Fails(Countdown, ClockError, TVerdict::AlreadyTold));
+                story.insert(story.end(), {
+                    CannotShow(how),
+                    Fails(Countdown, ClockError, TVerdict::AlreadyTold),   // one fault, one box
+                    Fails(other, ClockError, TVerdict::ShowNow),           // the one not told tries again
+                    BoxCloses(),
+                    Fails(Countdown, ClockError, TVerdict::AlreadyTold),
+                });
+                return story;
+            });
+        }
     }
 }
 
