@@ -7,7 +7,7 @@ namespace {
 
 // What the conversions of entries take, wherever the entries come from.
 constexpr TOptionSet EntryOptions = {TOption::Year, TOption::NoY2K, TOption::Iso, TOption::Strict, TOption::Jde,
-                                     TOption::To};
+                                     TOption::To,   TOption::Count};
 // What every mode takes: they print their text and end the run.
 constexpr TOptionSet Informative = {TOption::Help, TOption::Version};
 
@@ -67,6 +67,10 @@ std::optional<std::string> DelimiterInResults(const TOptions& options)
         return named + " is a digit, and every result holds digits: the converted field would part the line anew";
     }
     const bool iso = options.Style == TResultStyle::Iso;
+    if (options.Count != nullptr && delimiter == '-' && daycount::FirstCountOf(*options.Count) < 0) {
+        return named + " stands in the counts below 0 that --count " + std::string(options.Count->Name) +
+               " writes, which would part the line anew: choose another delimiter";
+    }
     if (!iso && delimiter == '/') {
         return named + " stands in every calendar date written (1999/12/31), which would part the line anew:"
                        " add --iso, or choose another delimiter";
@@ -100,6 +104,15 @@ std::optional<std::string> ConflictOf(const TOptions& options)
     if (!rule.TakesEntries && !options.Entries.empty()) return RefusedEntries(rule);
     for (const TOptionName& name : OptionNames) {
         if (options.Given.Has(name.Option) && !rule.Takes.Has(name.Option)) return RefusedOption(name.Option, rule);
+    }
+    if (options.Count != nullptr) {
+        for (const TOption option : {TOption::Jde, TOption::Year, TOption::NoY2K, TOption::Strict}) {
+            if (options.Given.Has(option)) {
+                return std::string(NameOf(option)) +
+                       " has no meaning with --count: counts are whole numbers, and dates take a four-digit year"
+                       " and no roll-over";
+            }
+        }
     }
     if (options.Jde && options.Year) return "--year has no meaning with --jde: its years are written whole";
     if (options.Jde && !options.TwoDigitYearIsY2K) return "--no-y2k has no meaning with --jde: its years are written whole";

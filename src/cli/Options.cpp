@@ -105,6 +105,15 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
         options.Delimiter = delimiter.value_or(options.Delimiter);
         return delimiter.has_value();
     }
+    case TOption::Count: {
+        options.Count = value ? daycount::DayCountKindNamed(*value) : nullptr;
+        if (!options.Count) {
+            std::string needed = "--count needs one of";
+            for (const std::string_view name : daycount::DayCountKindNames) needed += " " + std::string(name);
+            error = BadValue(needed, value);
+        }
+        return options.Count != nullptr;
+    }
     case TOption::To: {
         const std::optional<TConversionTarget> target = value ? TargetOf(*value) : std::nullopt;
         if (!target) error = BadValue("--to needs calendar or ordinal", value);
@@ -175,6 +184,7 @@ TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) 
     TEntryRules rules = EntryRulesOf(conversion);
     rules.Jde = options.Jde;
     rules.Target = options.Target;
+    rules.Count = options.Count;
     if (!options.Year && !yearOfToday) rules.Century.reset();
     return rules;
 }

@@ -20,6 +20,7 @@ struct TOptions {
     TResultStyle Style = TResultStyle::Label;  // --iso
     bool Jde = false;        // --jde
     TConversionTarget Target = TConversionTarget::Both;  // --to calendar, --to ordinal
+    const daycount::TDayCountKind* Count = nullptr;      // --count KIND
     // --field N: convert field N (from 1) of each input line, the rest of the
     // line as it was; 0 for whole lines.
     std::uint32_t Field = 0;

@@ -190,6 +190,7 @@ void ExpectInEveryMode(const std::vector<TModeCase>& cases)
     for (const TModeCase& c : cases) {
         SCOPED_TRACE(c.Entry);
         std::vector<std::string> arguments = c.Options;
+        if (c.Entry.starts_with('-')) arguments.push_back("--");  // a count below 0, not an option
         arguments.push_back(c.Entry);
         const TRunResult alone = RunVtDateWith(arguments, "", In1999);
         const TRunResult line = RunVtDateWith(c.Options, c.Entry + "\n", In1999);
@@ -293,6 +294,95 @@ TEST(EntryForms, ToConvertsOnlyItsKindAndKeepsTheOther)
     const TRunResult bad = RunVtDateWith({"--to", "julian", "1999365"});
     EXPECT_EQ(bad.ExitCode, 2);
     EXPECT_EQ(bad.Errors, "vtdate: --to needs calendar or ordinal, not 'julian'\n");
+}
+
+// --count KIND: digits are a count of that kind, and a date with a
+// four-digit year gives its count, in every mode; each kind's anchors, and
+// each trap refused with why.
+TEST(EntryForms, CountsDaysOfEachKindBothWays)
+{
+    ExpectInEveryMode({
+        {{"--count", "jdn"}, "2451545", TFate::Converted, "2000/01/01"},
+        {{"--count", "jdn"}, "2000-01-01", TFate::Converted, "2451545"},
+        {{"--count", "mjd"}, "0", TFate::Converted, "1858/11/17"},
+        {{"--count", "mjd", "--iso"}, "51544", TFate::Converted, "2000-01-01"},
+        {{"--count", "mjd"}, "-678575", TFate::Converted, "0001/01/01"},
+        {{"--count", "lilian"}, "1", TFate::Converted, "1582/10/15"},
+        {{"--count", "lilian"}, "2026-351", TFate::Converted, "162232"},
+        {{"--count", "ansi"}, "1", TFate::Converted, "1601/01/01"},
+        {{"--count", "excel"}, "1", TFate::Converted, "1900/01/01"},
+        {{"--count", "excel"}, "59", TFate::Converted, "1900/02/28"},
+        {{"--count", "excel"}, "61", TFate::Converted, "1900/03/01"},
+        {{"--count", "excel"}, "45658", TFate::Converted, "2025/01/01"},
+        {{"--count", "excel"}, "1900/02/28", TFate::Converted, "59"},
+        {{"--count", "excel"}, "1900-03-01", TFate::Converted, "61"},
+        {{"--count", "excel"}, "2958465", TFate::Converted, "9999/12/31"},
+        {{"--count", "excel1904"}, "0", TFate::Converted, "1904/01/01"},
+        {{"--count", "excel1904"}, "2025-01-01", TFate::Converted, "44196"},
+        {{"--count", "unix"}, "0", TFate::Converted, "1970/01/01"},
+        {{"--count", "unix"}, "1969-12-31", TFate::Converted, "-1"},
+        {{"--count", "unix", "--to", "ordinal"}, "20706", TFate::Converted, "2026/253"},
+        {{"--count", "unix", "--to", "ordinal", "--iso"}, "20706", TFate::Converted, "2026-253"},
+        {{"--count", "rata-die"}, "730120", TFate::Converted, "2000/01/01"},
+        {{"--count", "rata-die"}, "2000-001", TFate::Converted, "730120"},
+        {{"--count", "excel"}, "0045658", TFate::Converted, "2025/01/01"},
+        // The traps, refused with why.
+        {{"--count", "excel"}, "60", TFate::Refused,
+         "'60' is 1900-02-29 in Excel's 1900 system, a day that never was (Excel counts 1900 as a leap year)"},
+        {{"--count", "excel"}, "0", TFate::Refused, "'0' lies before the first excel day, 1 (1900-01-01)"},
+        {{"--count", "lilian"}, "0", TFate::Refused, "'0' lies before the first lilian day, 1 (1582-10-15)"},
+        {{"--count", "excel1904"}, "-1", TFate::Refused, "'-1' lies before the first excel1904 day, 0 (1904-01-01)"},
+        {{"--count", "lilian"}, "1582-10-14", TFate::Refused, "'1582-10-14' has no lilian count: it counts from 1582-10-15"},
+        {{"--count", "unix"}, "2932897", TFate::Refused, "'2932897' names no unix day of 0001-01-01 to 9999-12-31"},
+        {{"--count", "unix"}, "-719163", TFate::Refused, "'-719163' names no unix day of 0001-01-01 to 9999-12-31"},
+        {{"--count", "jdn"}, "99999999999999999999999", TFate::Refused,
+         "'99999999999999999999999' names no jdn day of 0001-01-01 to 9999-12-31"},
+        {{"--count", "mjd"}, "51544.5", TFate::Refused, "'51544.5' holds a time of day, which vtdate does not: give the whole days"},
+        {{"--count", "mjd"}, "2026-366", TFate::Refused, "'2026-366" + NotADate},
+        {{"--count", "mjd"}, "2026-02-29", TFate::Refused, "'2026/02/29" + NotADate},
+        {{"--count", "mjd"}, "5e4", TFate::Refused,
+         "'5e4' is not a count of mjd days (digits, with - before one below 0) or a date with a four-digit year"
+         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)"},
+        {{"--count", "mjd"}, "26-253", TFate::Refused,
+         "'26-253' is not a count of mjd days (digits, with - before one below 0) or a date with a four-digit year"
+         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)"},
+    });
+}
+
+TEST(EntryForms, CountTakesOnlyWhatMeansSomethingForCounts)
+{
+    const std::string why = " has no meaning with --count: counts are whole numbers, and dates take a four-digit year"
+                            " and no roll-over\n";
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Errors;
+    } cases[] = {
+        {{"--count", "excel", "--jde", "1"}, "vtdate: --jde" + why},
+        {{"--year", "1999", "--count", "excel", "1"}, "vtdate: --year" + why},
+        {{"--count=unix", "--no-y2k", "1"}, "vtdate: --no-y2k" + why},
+        {{"--count=unix", "--strict", "1"}, "vtdate: --strict" + why},
+        {{"--count", "excel", "--in-text"}, "vtdate: --count has no meaning with --in-text\n"},
+        {{"--count", "julian", "1"},
+         "vtdate: --count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die, not 'julian'\n"},
+        {{"--count"}, "vtdate: --count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die\n"},
+        {{"--count", "unix", "--field", "2", "--delimiter", "-"},
+         "vtdate: --delimiter '-' stands in the counts below 0 that --count unix writes, which would part the line"
+         " anew: choose another delimiter\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Errors);
+        const TRunResult run = RunVtDateWith(c.Arguments, "1\n", In1999);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(run.Errors, c.Errors);
+    }
+    // A count below 0 on the command line comes after --.
+    const TRunResult negative = RunVtDateWith({"--count", "unix", "--", "-1", "-719162"}, "", In1999);
+    EXPECT_EQ(negative.Output, "1969/12/31\n0001/01/01\n");
+    EXPECT_EQ(negative.ExitCode, 0);
+    // Where no count is below 0, '-' parts the fields of label-style results.
+    const TRunResult field = RunVtDateWith({"--count", "excel", "--field", "2", "--delimiter", "-"}, "a-45658-b\n", In1999);
+    EXPECT_EQ(field.Output, "a-2025/01/01-b\n");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ const std::vector<TGiven> Givens = {
     {TOption::Year, {"--year", "1999"}},    {TOption::NoY2K, {"--no-y2k"}},
     {TOption::Iso, {"--iso"}},              {TOption::Strict, {"--strict"}},
     {TOption::Jde, {"--jde"}},              {TOption::To, {"--to", "ordinal"}},
+    {TOption::Count, {"--count", "excel"}},
     {TOption::InText, {"--in-text"}},       {TOption::Field, {"--field", "2"}},
     {TOption::Delimiter, {"--delimiter", ";"}}, {TOption::Header, {"--header"}},
     {TOption::Countdown, {"--countdown"}},
@@ -32,7 +33,9 @@ const std::vector<TGiven> Givens = {
 bool ConflictBeyondTheTable(TOption a, TOption b)
 {
     const auto pair = [&](TOption x, TOption y) { return (a == x && b == y) || (a == y && b == x); };
-    return pair(TOption::Jde, TOption::Year) || pair(TOption::Jde, TOption::NoY2K);
+    return pair(TOption::Jde, TOption::Year) || pair(TOption::Jde, TOption::NoY2K) ||
+           pair(TOption::Count, TOption::Jde) || pair(TOption::Count, TOption::Year) ||
+           pair(TOption::Count, TOption::NoY2K) || pair(TOption::Count, TOption::Strict);
 }
 
 const TModeRule& RuleOfMode(TMode mode)

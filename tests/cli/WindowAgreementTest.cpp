@@ -39,6 +39,7 @@ std::string DirectAnswer(std::string_view entry, const TEntryRules& rules)
     case TEntryOutcome::OutsideJdeYears: return "outside JD Edwards' years";
     case TEntryOutcome::PastIsoYears: return "past ISO 8601's years";
     case TEntryOutcome::Kept: return "kept";
+    default: return "a refusal of --count";
     }
     return "no outcome";
 }

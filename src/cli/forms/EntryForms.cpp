@@ -1,5 +1,6 @@
 #include "cli/forms/EntryForms.h"
 
+#include "cli/forms/CountForms.h"
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/JdeDates.h"
 #include "cli/forms/TimeOfDay.h"
@@ -160,6 +161,7 @@ TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept
 
 TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
+    if (rules.Count != nullptr) return ConvertCountForms(entry, rules, out);
     if (rules.Jde) return ConvertJdeForms(entry, rules, out);
     return ConvertWindowForms(entry, rules, out);
 }

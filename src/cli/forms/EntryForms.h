@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/results/EntryResult.h"
+#include "date/DayCounts.h"
 #include "date/OrdinalConversion.h"
 
 // The kinds of date an entry holds, and which of them --to converts.
@@ -37,6 +38,8 @@ struct TEntryRules {
     // calendar date to its CYYDDD.
     bool Jde = false;
     TConversionTarget Target = TConversionTarget::Both;
+    // --count: entries are counts of days of this kind, and dates give theirs.
+    const daycount::TDayCountKind* Count = nullptr;
     // The hundreds of the current year (1900 for 1999), which one- and
     // two-digit years take; none when today's date could not be read.
     std::optional<std::int32_t> Century;

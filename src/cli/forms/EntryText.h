@@ -49,6 +49,6 @@ inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rule
         return TEntryAnswer::Converted;
     }
     if (result.Outcome == TEntryOutcome::Kept) return TEntryAnswer::Kept;
-    message = RefusalMessage(entry, result, out, rules.Jde);
+    message = RefusalMessage(entry, result, out, rules);
     return TEntryAnswer::Refused;
 }

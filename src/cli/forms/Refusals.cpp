@@ -2,7 +2,9 @@
 
 #include "cli/forms/EntryText.h"
 #include "cli/results/EscapedText.h"
+#include "cli/results/ResultText.h"
 #include "date/ConvertErrors.h"
+#include "date/DecimalText.h"
 
 namespace {
 
@@ -17,10 +19,47 @@ std::string NotAnEntryMessage(std::string_view entry, bool cut, bool jde)
     return message;
 }
 
+// "1582-10-15", the first day a count of the kind names.
+std::string FirstDayOf(const daycount::TDayCountKind& kind)
+{
+    char text[ResultCapacity];
+    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(kind.FirstDayNumber);
+    return {text, resulttext::PutCalendarDate(text, date, '-')};
+}
+
+std::string CountRefusal(std::string_view entry, const TEntryResult& result, const char* out,
+                         const daycount::TDayCountKind& kind)
+{
+    const std::string name(kind.Name);
+    switch (result.Outcome) {
+    case TEntryOutcome::FractionOfADay:
+        return Quoted(entry) + " holds a time of day, which vtdate does not: give the whole days";
+    case TEntryOutcome::PhantomDay:
+        return Quoted(entry) + " is 1900-02-29 in Excel's 1900 system, a day that never was"
+                               " (Excel counts 1900 as a leap year)";
+    case TEntryOutcome::BeforeFirstCount:
+        return Quoted(entry) + " lies before the first " + name + " day, " +
+               std::string(TDecimalText(daycount::FirstCountOf(kind)).View()) + " (" + FirstDayOf(kind) + ")";
+    case TEntryOutcome::OutsideCalendar:
+        return Quoted(entry) + " names no " + name + " day of 0001-01-01 to 9999-12-31";
+    case TEntryOutcome::NoCountOfDay:
+        return Quoted({out, result.Size}) + " has no " + name + " count: it counts from " + FirstDayOf(kind);
+    default:
+        return Quoted(entry) + " is not a count of " + name +
+               " days (digits, with - before one below 0) or a date with a four-digit year"
+               " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)";
+    }
+}
+
 }  // namespace
 
-std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out, bool jde)
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out,
+                           const TEntryRules& rules)
 {
+    const bool jde = rules.Jde;
+    if (rules.Count != nullptr && result.Outcome != TEntryOutcome::NotADate) {
+        return CountRefusal(entry, result, out, *rules.Count);
+    }
     switch (result.Outcome) {
     case TEntryOutcome::NotADate:
         return NotADateMessage({out, result.Size});
@@ -31,9 +70,7 @@ std::string RefusalMessage(std::string_view entry, const TEntryResult& result, c
     case TEntryOutcome::PastIsoYears:
         return Quoted(entry) + " lies after 9999-12-31, and ISO 8601 writes no later year without a sign"
                                " (without --iso: the day as the window writes it)";
-    case TEntryOutcome::NotAnEntry:
-    case TEntryOutcome::Converted:
-    case TEntryOutcome::Kept:
+    default:
         break;
     }
     return NotAnEntryMessage(entry, false, jde);

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/forms/EntryForms.h"
 #include "cli/results/EntryResult.h"
 
 // out: what the conversion wrote.
-std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out, bool jde);
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out,
+                           const TEntryRules& rules);
 
 // The message of a text too long to hold an entry; start: its first bytes,
 // blanks before them left out.

@@ -13,6 +13,12 @@ enum class TEntryOutcome {
     NeedsCurrentYear,  // a year of the current century, with no current year
     OutsideJdeYears,   // --jde: a calendar date, in the room, outside 1900..2899
     PastIsoYears,      // --iso: a day after 9999-12-31, which ISO 8601 writes only with a sign
+    NotACount,         // --count: neither a count nor a date with a four-digit year
+    FractionOfADay,    // --count: a count with a time of day
+    PhantomDay,        // --count excel: 60, the 1900-02-29 that never was
+    BeforeFirstCount,  // --count: a count before its kind's first day
+    OutsideCalendar,   // --count: a count of a day outside 0001-01-01..9999-12-31
+    NoCountOfDay,      // --count: a date, in the room, before its kind's first day
 };
 
 struct TEntryResult {

@@ -102,6 +102,13 @@ inline char* PutDecimal(char* out, std::int32_t value) noexcept
     return std::to_chars(out, out + longest, value).ptr;
 }
 
+// "%lld" of a count of days.
+inline char* PutDecimal64(char* out, std::int64_t value) noexcept
+{
+    constexpr std::size_t longest = 20;
+    return std::to_chars(out, out + longest, value).ptr;
+}
+
 inline char* PutText(char* out, std::string_view text) noexcept
 {
     std::memcpy(out, text.data(), text.size());

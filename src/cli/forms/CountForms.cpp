@@ -1,0 +1,123 @@
+#include "cli/forms/CountForms.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/forms/FixedDigits.h"
+#include "cli/results/ResultText.h"
+#include "date/DayCounts.h"
+
+namespace {
+
+using fixeddigits::ReadDigits;
+using fixeddigits::TDigits;
+
+// More digits than this name no day of any kind: refused as outside the
+// calendar, not read, so that no count overflows.
+constexpr std::size_t LongestCount = 15;
+
+constexpr bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+// The count's day as the calendar date, or with --to ordinal the ordinal
+// date, each with the year.
+TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* out) noexcept
+{
+    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(dayNumber);
+    const char separator = rules.Iso ? '-' : '/';
+    if (rules.Target == TConversionTarget::Ordinal) {
+        const std::int32_t dayOfYear = dayNumber - daynumber::DayNumberOf(date.Year, 1, 1) + 1;
+        return Written(TEntryOutcome::Converted, out, resulttext::PutOrdinalDate(out, date.Year, dayOfYear, separator));
+    }
+    return Written(TEntryOutcome::Converted, out, resulttext::PutCalendarDate(out, date, separator));
+}
+
+// Digits with an optional leading '-' to the day they count.
+TEntryResult ConvertCount(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    const bool negative = entry.front() == '-';
+    const std::string_view digits = entry.substr(negative ? 1 : 0);
+    if (digits.empty()) return {TEntryOutcome::NotACount, 0};
+    std::size_t i = 0;
+    std::int64_t magnitude = 0;
+    for (; i < digits.size() && IsDigit(digits[i]); ++i) {
+        if (i < LongestCount) magnitude = magnitude * 10 + (digits[i] - '0');
+    }
+    if (i < digits.size()) {
+        // Whole digits, then '.' or ',' and more digits: a time of day.
+        const bool fraction = i > 0 && (digits[i] == '.' || digits[i] == ',') && i + 1 < digits.size();
+        if (fraction) {
+            for (std::size_t k = i + 1; k < digits.size(); ++k) {
+                if (!IsDigit(digits[k])) return {TEntryOutcome::NotACount, 0};
+            }
+            return {TEntryOutcome::FractionOfADay, 0};
+        }
+        return {TEntryOutcome::NotACount, 0};
+    }
+    if (i > LongestCount) return {TEntryOutcome::OutsideCalendar, 0};
+    const daycount::TCountedDay day = daycount::DayNumberOfCount(*rules.Count, negative ? -magnitude : magnitude);
+    switch (day.Refusal) {
+    case daycount::TCountRefusal::None: return WriteDay(day.DayNumber, rules, out);
+    case daycount::TCountRefusal::PhantomDay: return {TEntryOutcome::PhantomDay, 0};
+    case daycount::TCountRefusal::BeforeFirstDay: return {TEntryOutcome::BeforeFirstCount, 0};
+    case daycount::TCountRefusal::OutsideCalendar: break;
+    }
+    return {TEntryOutcome::OutsideCalendar, 0};
+}
+
+// The count of a day, or why it has none: the date's text goes to out.
+TEntryResult WriteCount(std::int32_t dayNumber, const TEntryRules& rules, char* out) noexcept
+{
+    const std::optional<std::int64_t> count = daycount::CountOfDayNumber(*rules.Count, dayNumber);
+    if (!count) {
+        const daynumber::TCalendarDate date = daynumber::CalendarDateOf(dayNumber);
+        return Written(TEntryOutcome::NoCountOfDay, out, resulttext::PutCalendarDate(out, date, '-'));
+    }
+    return Written(TEntryOutcome::Converted, out, resulttext::PutDecimal64(out, *count));
+}
+
+// YYYY-DDD, YYYY/DDD, YYYY-MM-DD or YYYY/MM/DD to its count: the day must
+// exist, as ISO 8601 means it.
+TEntryResult ConvertDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    TDigits digits{};
+    const char* const bytes = entry.data();
+    std::int32_t year = 0;
+    std::int32_t dayOfYear = 0;
+    if (entry.size() == 8 && ReadDigits<8, 4>(bytes, digits)) {
+        year = digits.ValueOf<0, 4>();
+        dayOfYear = digits.ValueOf<4, 3>();
+        if (year < daynumber::FirstYear || dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) {
+            return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
+        }
+        return WriteCount(daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1, rules, out);
+    }
+    if (entry.size() == 10 && ReadDigits<10, 4, 7>(bytes, digits)) {
+        year = digits.ValueOf<0, 4>();
+        const std::int32_t month = digits.ValueOf<4, 2>();
+        const std::int32_t day = digits.ValueOf<6, 2>();
+        if (!daynumber::IsValidDate(year, month, day)) {
+            char* end = resulttext::PutYear(out, static_cast<std::uint32_t>(year));
+            *end++ = '/';
+            end = resulttext::PutTwoDigits(end, static_cast<std::uint32_t>(month));
+            *end++ = '/';
+            return Written(TEntryOutcome::NotADate, out, resulttext::PutTwoDigits(end, static_cast<std::uint32_t>(day)));
+        }
+        return WriteCount(daynumber::DayNumberOf(year, month, day), rules, out);
+    }
+    return {TEntryOutcome::NotACount, 0};
+}
+
+}  // namespace
+
+TEntryResult ConvertCountForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    if (entry.empty()) return {TEntryOutcome::NotACount, 0};
+    // A date has its separator after four digits; a count has none there.
+    if (entry.size() > 4 && fixeddigits::IsDateSeparator(entry[4]) && IsDigit(entry[0])) {
+        return ConvertDate(entry, rules, out);
+    }
+    return ConvertCount(entry, rules, out);
+}
