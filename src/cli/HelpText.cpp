@@ -14,9 +14,17 @@ The same with / or - between the fields, as logs and ISO 8601 write them:
 YYYY-DDD, YYYY/DDD, YY-DDD (the calendar date), YYYY-MM-DD, YYYY/MM/DD,
 YY-MM-DD (the day of the year). A four-digit year written with a separator is
 the year as written: vtdate 2026/253 -> 2026/09/10, vtdate 0099-001 -> 0099/01/01.
+Written with a separator, a day must lie within its year, as in ISO 8601:
+vtdate 2011-366 is refused.
 
-Day 000 is the last day of the year before, and days past the end of the year
-run on into the next: vtdate 1999366 -> 2000/01/01.
+An ISO 8601 date-time, YYYY-DDD or YYYY-MM-DD then T and hh:mm, hh:mm:ss or
+hh:mm:ss.fff, then Z, +hh:mm or -hh:mm or nothing, gives the other ISO form
+with its time as it came:
+  vtdate 2026-253T14:03:07Z              -> 2026-09-10T14:03:07Z
+
+Bare digits keep the window's roll-over: day 000 is the last day of the year
+before, and days past the end of the year run on into the next:
+vtdate 1999366 -> 2000/01/01.
 
 With no ENTRY, reads standard input: one entry per line (at most 64 bytes
 before its LF or CR LF), one output line per input line. A refused line gives
@@ -31,28 +39,57 @@ Options:
                   vtdate --no-y2k --year 1999 00001      -> 1900/01/01
   --iso         ISO 8601 results: YYYY-MM-DD, and YYYY-DDD for days of the year
                   vtdate --iso 19991231                  -> 1999-365
-  --strict      refuse day 000 and days past the end of the year
+  --strict      refuse day 000 and days past the end of the year in bare digits
                   vtdate --strict 1999366                -> refused, exit code 1
   --jde         JD Edwards dates: CYYDDD (1 to 6 digits, C the centuries after
                 1900) to the calendar date, a calendar date to its CYYDDD; 0 is
                 the blank date and gives an empty line; no roll-over
                   vtdate --jde 126351                    -> 2026/12/17
                   vtdate --jde 1999-12-31                -> 99365
+  --to KIND     convert only to KIND, calendar or ordinal: entries of the other
+                kind are written as they stand (a mixed column made one kind)
+                  vtdate --to calendar 2026-253 2026-09-10 -> 2026/09/10 2026-09-10
+                With --count: the form of the dates written (ordinal: YYYY/DDD)
+  --count KIND  digits are a count of days of KIND, and give its date; a date
+                with a four-digit year gives its count. KIND is one of
+                  jdn        Julian Day Number: 2451545 is 2000-01-01
+                  mjd        Modified Julian Date: 0 is 1858-11-17, 51544 is 2000-01-01
+                  lilian     1 is 1582-10-15 (IBM CEEDAYS)
+                  ansi       1 is 1601-01-01 (COBOL's INTEGER-OF-DATE)
+                  excel      the 1900 system: 1 is 1900-01-01, 59 is 1900-02-28,
+                             61 is 1900-03-01 (60, the 1900-02-29 that never was,
+                             is refused), 45658 is 2025-01-01
+                  excel1904  the 1904 system: 0 is 1904-01-01
+                  unix       days since 1970-01-01: -1 is 1969-12-31
+                  rata-die   1 is 0001-01-01, 730120 is 2000-01-01
+                  vtdate --count excel 45658             -> 2025/01/01
+                  vtdate --count unix -- -1              -> 1969/12/31 (-- before a count below 0)
+  --in-text     convert the ordinal dates that stand in each line of standard
+                input where they stand (YYYY-DDD, YYYY/DDD, four-digit years, the
+                - form with an optional T and time) and keep every other byte;
+                with --to ordinal, YYYY-MM-DD and YYYY/MM/DD instead. A date is
+                one where no letter or digit touches it and it is no part of a
+                longer chain of numbers joined by - or /; date-shaped text that
+                names no day (2026-400) stays as it is
+                  vtdate --in-text < app.log             2026/253 12:00 up -> 2026/09/10 12:00 up
   --field N     convert field N (from 1) of each input line and write the rest
-                of the line as it was; empty fields stay empty, a field in
-                double quotes is read inside them (RFC 4180)
+                of the line as it was; empty fields and blank lines stay as they
+                are, a field in double quotes is read inside them (RFC 4180)
                   vtdate --field 3 < report.tsv
-  --delimiter C the byte between fields, with --field (default: TAB)
+  --delimiter C the byte between fields, with --field (default: TAB); not a
+                byte that results hold (a digit, / without --iso, - with --iso)
                   vtdate --delimiter , --field 2 --iso < orders.csv
   --header      with --field: the first line passes through unchanged
                   vtdate --header --field 2 --delimiter , < orders.csv
-  --countdown   print the count of days to 2000/01/01 for today
+  --countdown   print the count of days to 2000/01/01 for today, and nothing else
                   vtdate --countdown                     -> 9132 days before (on 2025/01/01)
   --help        print this text                          vtdate --help
   --version     print the version                        vtdate --version
 
-Exit codes: 0 when every entry converted, 1 when any was refused,
-2 for a usage error (an unknown option, a bad value, or options that do not
-go together: --jde with --year or --no-y2k, --field with entries).
+Exit codes: 0 when every entry converted (--in-text: unless reading or writing
+failed), 1 when any was refused, 2 for a usage error (an unknown option, a bad
+value, or options that mean nothing together or for the mode: --jde with
+--year or --no-y2k, --field or --in-text with entries, --countdown with any
+other option, --count with --jde, --year, --no-y2k or --strict).
 )";
 }

@@ -247,7 +247,8 @@ TEST(VtDate, HelpNamesEveryOptionWithAnExampleAndVersionIsTheProgramsVersion)
     const TRunResult help = RunVtDateWith({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_EQ(help.Errors, "");
-    for (const char* option : {"--year", "--no-y2k", "--iso", "--strict", "--jde", "--field", "--delimiter", "--header",
+    for (const char* option : {"--year", "--no-y2k", "--iso", "--strict", "--jde", "--to", "--count", "--in-text",
+                               "--field", "--delimiter", "--header",
                                "--countdown", "--help", "--version"}) {
         SCOPED_TRACE(option);
         // Each option has a line of its own that starts with it, and an
