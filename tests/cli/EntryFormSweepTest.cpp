@@ -3,7 +3,7 @@
 // for every day of the calendar (native, optimised, beside the agreement
 // with the window's path).
 #include <cstdint>
-#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -99,6 +99,33 @@ TEST(EntryFormSweep, EverySeparatedFormConvertsAsItsBareDigits)
     }
 }
 
+// Every day of 0001-9999 as YYYY-DDD with one of the times after it, in
+// turn: it converts to the calendar date with the same time, and that reads
+// back to the entry. The differences, the first few reported.
+int ReadBackEveryDay(const TEntryRules& rules, std::span<const std::string> times)
+{
+    int differences = 0;
+    std::int64_t days = 0;
+    for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
+        for (std::int32_t day = 1; day <= daynumber::DaysInYear(year); ++day) {
+            const std::string& time = times[static_cast<std::size_t>(days++) % times.size()];
+            const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3) + time;
+            const daynumber::TCalendarDate date = daynumber::CalendarDateOf(daynumber::DayNumberOf(year, 1, 1) + day - 1);
+            const std::string expected =
+                Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2) + time;
+            const TAnswer calendar = AnswerOf(ordinal, rules);
+            const TAnswer back = AnswerOf(calendar.Text, rules);
+            if ((calendar != TAnswer{TEntryOutcome::Converted, expected} ||
+                 back != TAnswer{TEntryOutcome::Converted, ordinal}) &&
+                ++differences <= 5) {
+                ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
+            }
+        }
+    }
+    EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+    return differences;
+}
+
 // vtdate reads its own output: --iso twice gives back every ordinal date of
 // the years 0001-9999.
 TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
@@ -106,27 +133,12 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
     TEntryRules rules;
     rules.Iso = true;
     rules.Century = 2000;
-    int differences = 0;
-    std::int64_t days = 0;
-    for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
-        for (std::int32_t day = 1; day <= daynumber::DaysInYear(year); ++day) {
-            ++days;
-            const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3);
-            const TAnswer calendar = AnswerOf(ordinal, rules);
-            const TAnswer back = AnswerOf(calendar.Text, rules);
-            if ((calendar.Outcome != TEntryOutcome::Converted || back != TAnswer{TEntryOutcome::Converted, ordinal}) &&
-                ++differences <= 5) {
-                ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
-            }
-        }
-    }
-    EXPECT_EQ(differences, 0);
-    EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+    const std::string noTime[] = {""};
+    EXPECT_EQ(ReadBackEveryDay(rules, noTime), 0);
 }
 
-// Every day of 0001-9999 as an ISO 8601 date-time converts to the calendar
-// date-time with its time as it came, and that reads back to it, whatever
-// the style.
+// Every day as an ISO 8601 date-time gives the calendar date-time with its
+// time as it came, whatever the style, and reads back.
 TEST(EntryFormSweep, ReadsBackEveryDayAsADateTime)
 {
     const std::string times[] = {"T00:00:00Z", "T23:59:60.5+14:00", "T12:30", "T06:07:08,123456789-03:30"};
@@ -134,26 +146,7 @@ TEST(EntryFormSweep, ReadsBackEveryDayAsADateTime)
         TEntryRules rules;
         rules.Iso = iso;
         rules.Century = 2000;
-        int differences = 0;
-        std::int64_t days = 0;
-        for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
-            for (std::int32_t day = 1; day <= daynumber::DaysInYear(year); ++day) {
-                const std::string& time = times[static_cast<std::size_t>(days++ % std::size(times))];
-                const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3) + time;
-                const TAnswer calendar = AnswerOf(ordinal, rules);
-                const TAnswer back = AnswerOf(calendar.Text, rules);
-                const daynumber::TCalendarDate date = daynumber::CalendarDateOf(daynumber::DayNumberOf(year, 1, 1) + day - 1);
-                const std::string expected =
-                    Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2) + time;
-                if ((calendar != TAnswer{TEntryOutcome::Converted, expected} ||
-                     back != TAnswer{TEntryOutcome::Converted, ordinal}) &&
-                    ++differences <= 5) {
-                    ADD_FAILURE() << ordinal << " -> " << calendar.Text << " -> " << back.Text;
-                }
-            }
-        }
-        EXPECT_EQ(differences, 0);
-        EXPECT_EQ(days, daynumber::DayNumberOf(9999, 12, 31));
+        EXPECT_EQ(ReadBackEveryDay(rules, times), 0) << (iso ? "--iso" : "");
     }
 }
 

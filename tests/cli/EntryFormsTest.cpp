@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Messages.h"
+#include "UsageErrors.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -352,30 +353,20 @@ TEST(EntryForms, CountsDaysOfEachKindBothWays)
 TEST(EntryForms, CountTakesOnlyWhatMeansSomethingForCounts)
 {
     const std::string why = " has no meaning with --count: counts are whole numbers, and dates take a four-digit year"
-                            " and no roll-over\n";
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Errors;
-    } cases[] = {
-        {{"--count", "excel", "--jde", "1"}, "vtdate: --jde" + why},
-        {{"--year", "1999", "--count", "excel", "1"}, "vtdate: --year" + why},
-        {{"--count=unix", "--no-y2k", "1"}, "vtdate: --no-y2k" + why},
-        {{"--count=unix", "--strict", "1"}, "vtdate: --strict" + why},
-        {{"--count", "excel", "--in-text"}, "vtdate: --count has no meaning with --in-text\n"},
+                            " and no roll-over";
+    ExpectUsageErrors({
+        {{"--count", "excel", "--jde", "1"}, "--jde" + why},
+        {{"--year", "1999", "--count", "excel", "1"}, "--year" + why},
+        {{"--count=unix", "--no-y2k", "1"}, "--no-y2k" + why},
+        {{"--count=unix", "--strict", "1"}, "--strict" + why},
+        {{"--count", "excel", "--in-text"}, "--count has no meaning with --in-text"},
         {{"--count", "julian", "1"},
-         "vtdate: --count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die, not 'julian'\n"},
-        {{"--count"}, "vtdate: --count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die\n"},
+         "--count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die, not 'julian'"},
+        {{"--count"}, "--count needs one of jdn mjd lilian ansi excel excel1904 unix rata-die"},
         {{"--count", "unix", "--field", "2", "--delimiter", "-"},
-         "vtdate: --delimiter '-' stands in the counts below 0 that --count unix writes, which would part the line"
-         " anew: choose another delimiter\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Errors);
-        const TRunResult run = RunVtDateWith(c.Arguments, "1\n", In1999);
-        EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(run.Output, "");
-        EXPECT_EQ(run.Errors, c.Errors);
-    }
+         "--delimiter '-' stands in the counts below 0 that --count unix writes, which would part the line"
+         " anew: choose another delimiter"},
+    });
     // A count below 0 on the command line comes after --.
     const TRunResult negative = RunVtDateWith({"--count", "unix", "--", "-1", "-719162"}, "", In1999);
     EXPECT_EQ(negative.Output, "1969/12/31\n0001/01/01\n");

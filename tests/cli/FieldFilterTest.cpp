@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Messages.h"
+#include "UsageErrors.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -136,10 +137,7 @@ TEST(FieldFilter, CountsTheFieldWithoutTheLineEnd)
 // delimiter is a usage error, and one that no result holds works as ever.
 TEST(FieldFilter, RefusesADelimiterThatAResultMayHold)
 {
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } refused[] = {
+    ExpectUsageErrors({
         {{"--field", "1", "--delimiter", "/"},
          "--delimiter '/' stands in every calendar date written (1999/12/31), which would part the line anew:"
          " add --iso, or choose another delimiter"},
@@ -154,14 +152,7 @@ TEST(FieldFilter, RefusesADelimiterThatAResultMayHold)
          " leave out --iso, or choose another delimiter"},
         {{"--field", "2", "--delimiter", "7"},
          "--delimiter '7' is a digit, and every result holds digits: the converted field would part the line anew"},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.Message);
-        const TRunResult run = RunVtDateWith(c.Arguments, "1999365/x\n");
-        EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(run.Output, "");
-        EXPECT_EQ(run.Errors, "vtdate: " + c.Message + "\n");
-    }
+    });
     ExpectFieldRuns({
         {"/ with --iso", {"--iso", "--field", "1", "--delimiter", "/"}, "1999365/x\n", "1999-12-31/x\n", ""},
         {"- in the label style", {"--field", "2", "--delimiter", "-"}, "a-1999365-b\n", "a-1999/12/31-b\n", ""},

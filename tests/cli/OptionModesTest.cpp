@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UsageErrors.h"
 #include "VtDateRun.h"
 #include "cli/OptionModes.h"
 
@@ -112,10 +113,7 @@ TEST(OptionModes, HelpAndVersionGoWithEverything)
 
 TEST(OptionModes, CountdownTakesNothingElse)
 {
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--countdown", "--field", "2"}, "--field has no meaning with --countdown"},
         {{"--countdown", "--delimiter", ","}, "--delimiter has no meaning with --countdown"},
         {{"--header", "--countdown"}, "--header has no meaning with --countdown"},
@@ -124,14 +122,7 @@ TEST(OptionModes, CountdownTakesNothingElse)
         {{"--iso", "--countdown"}, "--iso has no meaning with --countdown"},
         {{"--countdown", "--year", "1999"}, "--year has no meaning with --countdown"},
         {{"--countdown", "1999365"}, "--countdown takes no entries: it counts the days from today's date"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Message);
-        const TRunResult run = RunVtDateWith(c.Arguments, "1999365\n", {1999, 9, 28});
-        EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(run.Output, "");
-        EXPECT_EQ(run.Errors, "vtdate: " + c.Message + "\n");
-    }
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UsageErrors.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -114,10 +115,7 @@ TEST(TextFilter, PassesBytesOfEveryKindAndLinesOfAnyLength)
 
 TEST(TextFilter, TakesOnlyWhatMeansSomethingInText)
 {
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--in-text", "2026-253"}, "--in-text converts standard input, not entries on the command line"},
         {{"--in-text", "--field", "2"}, "--field has no meaning with --in-text"},
         {{"--in-text", "--header"}, "--header has no meaning with --in-text"},
@@ -126,14 +124,7 @@ TEST(TextFilter, TakesOnlyWhatMeansSomethingInText)
         {{"--in-text", "--no-y2k"}, "--no-y2k has no meaning with --in-text: it reads only four-digit years"},
         {{"--in-text", "--strict"}, "--strict has no meaning with --in-text"},
         {{"--in-text", "--to", "julian"}, "--to needs calendar or ordinal, not 'julian'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Message);
-        const TRunResult run = RunVtDateWith(c.Arguments, "2026-253\n");
-        EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(run.Output, "");
-        EXPECT_EQ(run.Errors, "vtdate: " + c.Message + "\n");
-    }
+    });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SweepDifferences.h"
+
 #include "date/DateTime.h"
 #include "date/DayNumber.h"
 #include "date/OrdinalConversion.h"
@@ -60,19 +62,6 @@ TText DateText(const year_month_day& date)
 {
     return TText().Digits(YearOf(date), 4).Char('/').Digits(MonthOf(date), 2).Char('/').Digits(DayOf(date), 2);
 }
-
-// Stops a sweep after a few reported differences instead of millions.
-class TDifferences {
-public:
-    bool Report(const std::string& what)
-    {
-        if (++FCount <= 10) ADD_FAILURE() << what;
-        return FCount < 10;
-    }
-
-private:
-    int FCount = 0;
-};
 
 TEST(ChronoSweep, DayNumbersAndDayStampsOfEveryDay)
 {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SweepDifferences.h"
+
 #include "date/DayCounts.h"
 
 namespace {
@@ -87,19 +89,6 @@ std::string Described(const TCountedDay& day)
 {
     return "day " + std::to_string(day.DayNumber) + ", refusal " + std::to_string(static_cast<int>(day.Refusal));
 }
-
-// Stops a sweep after a few reported differences instead of millions.
-class TDifferences {
-public:
-    bool Report(const std::string& what)
-    {
-        if (++FCount <= 10) ADD_FAILURE() << what;
-        return FCount < 10;
-    }
-
-private:
-    int FCount = 0;
-};
 
 TEST(DayCountSweep, EveryKindIsCheckedHere)
 {
