@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "FormWindow.h"
 #include "Measurements.h"
 #include "Soak.h"
 #include "base/WideText.h"
@@ -34,11 +35,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The classes of the windows that show each exe started: the program's form
-// (as the end-to-end harness finds it) and the yardsticks' own (bench/baseline).
+// The class of the program's form, as the end-to-end harness finds it; the
+// yardsticks' are FormWindow.h's.
 constexpr wchar_t ProgramWindowClass[] = L"TFTarvin";
-constexpr wchar_t BareWindowClass[] = L"BareWindow";
-constexpr wchar_t RawWindowClass[] = L"RawForm";
 
 // Wine ends a process a little after its last handle closes: a pause lets
 // that finish, so that the next start is alone.
@@ -150,7 +149,7 @@ void RunFootprint(const TOptions& options)
 {
     const TContender program{"program", {"bench-program", options.Program}, ProgramWindowClass};
     const TContender bare{"bare", {"bench-bare", options.Bare}, BareWindowClass};
-    const TContender raw{"raw", {"bench-raw", options.Raw}, RawWindowClass};
+    const TContender raw{"raw", {"bench-raw", options.Raw}, RawFormClass};
     TSeries programSeries, bareSeries, rawSeries;
     const std::vector<TEntrant> entrants{{program, programSeries}, {bare, bareSeries}, {raw, rawSeries}};
 
