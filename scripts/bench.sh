@@ -2,12 +2,13 @@
 # Footprint and start-up benchmark: builds the program and its two
 # yardsticks (the bare window, and the same windows in raw Win32 without the
 # class library) for x86-64, and the i686 program whose size is held to a
-# limit; runs the benchmark driver under Wine on a private display, and
-# prints the table: each figure a median with its 95% interval, each target
-# held, missed or not settled by that interval. With --soak it drives one
-# start of the program through 100,000 countdown ticks, 10,000 conversions
-# and 1,000 error boxes instead, and prints what it holds before and after
-# (minutes; never run in CI).
+# limit; runs the benchmark driver under Wine on a private display, keeps
+# what it measured (build/win64/bench/*.json) and prints the table that
+# bench/driver/report.py makes of it: each figure a median with its 95%
+# interval, each target held, missed or not settled by that interval. With
+# --soak it drives one start of the program through 100,000 countdown ticks,
+# 10,000 conversions and 1,000 error boxes instead, and prints what it holds
+# before and after (minutes; never run in CI).
 #
 #   scripts/bench.sh [--startup-runs N] [--runs N] [--idle-seconds S]
 #   scripts/bench.sh --soak [--ticks N] [--conversions N] [--error-boxes N]
@@ -58,9 +59,13 @@ main() {
              --raw "$(windows_path build/win64/bench/baseline/RawWindows.exe)"
              --program-i686 "$(windows_path build/win32/src/app/VelmoTarvin.exe)")
   fi
+  record=build/win64/bench/$($soak && echo soak || echo footprint).json
   status=0
   VT_WINEPREFIX=${VT_WINEPREFIX:-$root/build/wineprefix-bench} bash scripts/wine-session.sh \
-    "${driver[@]}" "$@" || status=$?
+    "${driver[@]}" "$@" >"$record" || status=$?
+  if [ "$status" = 0 ]; then
+    python3 -B bench/driver/report.py "$record" || status=$?
+  fi
   echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) after the run"
   exit "$status"
 }

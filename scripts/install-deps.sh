@@ -15,7 +15,7 @@ want_i386=0
 packages=(cmake make g++ clang googletest
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
           wine wine64 xvfb xdotool faketime x11-apps imagemagick tesseract-ocr tesseract-ocr-eng
-          fonts-liberation fonts-ipafont-gothic fonts-wine libbenchmark-dev
+          fonts-liberation fonts-ipafont-gothic fonts-wine
           zip unzip man-db mandoc lintian dateutils time locales)
 
 missing=()

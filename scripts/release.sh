@@ -66,8 +66,8 @@ build_release() {
   local folder=$build/release-$name
   echo "release: building $name"
   # shellcheck disable=SC2086 # the targets are words
-  if ! cmake -S "$source" -B "$folder" -G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF \
-         -DVT_DATE_BENCHMARK=OFF "$@" >"$log/$name.log" 2>&1 ||
+  if ! cmake -S "$source" -B "$folder" -G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF "$@" \
+         >"$log/$name.log" 2>&1 ||
      ! cmake --build "$folder" -j 2 --target $targets >>"$log/$name.log" 2>&1; then
     cat "$log/$name.log" >&2
     echo "release: the $name build failed" >&2

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "FormWindow.h"
 #include "base/WideText.h"
 #include "date/Countdown.h"
 #include "date/DateTime.h"
@@ -23,15 +24,8 @@
 namespace {
 
 constexpr wchar_t OwnerClass[] = L"RawOwner";
-constexpr wchar_t FormClass[] = L"RawForm";
 constexpr wchar_t IconName[] = L"MAINICON";
 
-// The form as designed: place, client size, style.
-constexpr int FormLeft = 346;
-constexpr int FormTop = 228;
-constexpr int ClientWidth = 132;
-constexpr int ClientHeight = 30;
-constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD OwnerStyle = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // The field fills the client area but for a one-pixel strip on the left,
@@ -117,22 +111,6 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HBRUSH background, HICON icon,
-                   HICON smallIcon, HINSTANCE instance)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = style;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = background;
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.lpszClassName = name;
-    return RegisterClassExW(&windowClass) != 0;
-}
-
 HFONT TimesNewRoman(int height)
 {
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -168,19 +146,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     const auto smallIcon = static_cast<HICON>(LoadImageW(instance, IconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                          GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     if (!RegisterWindowClass(OwnerClass, OwnerProc, 0, nullptr, icon, smallIcon, instance) ||
-        !RegisterWindowClass(FormClass, FormProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon, smallIcon,
-                       instance))
+        !RegisterWindowClass(RawFormClass, FormProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon,
+                             smallIcon, instance))
         return 1;
 
     // A zero-size window in the middle of the screen: never seen, but it is
     // the program's entry on the taskbar and the owner of the tool window.
     Windows.Owner = CreateWindowExW(0, OwnerClass, L"VelmoTarvin", OwnerStyle, GetSystemMetrics(SM_CXSCREEN) / 2,
                                     GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, instance, nullptr);
-    RECT outer{0, 0, ClientWidth, ClientHeight};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, WS_EX_TOOLWINDOW);
-    Windows.Form = CreateWindowExW(WS_EX_TOOLWINDOW, FormClass, L"Velmo Tarvin", FormStyle, FormLeft, FormTop,
-                                   outer.right - outer.left, outer.bottom - outer.top, Windows.Owner, nullptr,
-                                   instance, nullptr);
+    Windows.Form = CreateFormWindow(RawFormClass, L"Velmo Tarvin", Windows.Owner, instance);
     if (!Windows.Owner || !Windows.Form)
         return 1;
 
@@ -214,11 +188,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     ShowWindow(Windows.Owner, SW_SHOWNA);
     ShowWindow(Windows.Form, SW_SHOWNORMAL);
     SetForegroundWindow(Windows.Form);
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return RunMessageLoop();
 }

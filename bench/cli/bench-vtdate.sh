@@ -17,8 +17,8 @@ build=$root/build/bench-release
 work=$root/build/bench-cli
 
 # scripts/release.sh's Linux build, option for option: what users get.
-release_options=(-G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF -DVT_DATE_BENCHMARK=OFF
-                 -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++)
+release_options=(-G "Unix Makefiles" -DVT_RELEASE=ON -DVT_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+                 -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++)
 
 for tool in dateutils.dconv date python3 /usr/bin/time; do
   command -v "$tool" >/dev/null ||

@@ -6,17 +6,20 @@ their CPU times, and vtdate's peak memory on inputs where a program keeping
 lines would grow. Adding a form is adding one Form to forms() below.
 """
 import datetime
+import os
 import random
 import re
 import shlex
+import sys
 from dataclasses import dataclass
 from typing import Callable, Optional
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))   # bench/verdict_rule.py
+from verdict_rule import AT_LEAST, AT_MOST
 
 # Peers that take microseconds a line run on the first tenth of the lines
 # only, as many times as the others: their figures are per line like all.
 SAMPLE_SHARE = 10
-
-AT_MOST, AT_LEAST = "at most", "at least"
 
 # How a tool's output is checked: equal to the expected lines byte for byte,
 # or equal after the form's normaliser (applied to both sides); None: it
@@ -42,12 +45,11 @@ class Ratio:
     """CPU time of one tool over another's in the same turn."""
     tool: str
     over: str
-    kind: Optional[str] = None    # AT_MOST or AT_LEAST; None: a figure, no target
-    limit: Optional[float] = None
+    kind: str                     # AT_MOST or AT_LEAST
+    limit: float
 
     def says(self):
-        target = f", target {self.kind} {self.limit:g}" if self.kind else ", no target"
-        return f"{self.tool} / {self.over} in CPU time{target}"
+        return f"{self.tool} / {self.over} in CPU time, target {self.kind} {self.limit:g}"
 
 
 @dataclass(frozen=True)
@@ -93,20 +95,11 @@ def without_time(output):
     return re.sub(rb"T.*", b"", output)
 
 
-def bare_ordinal(d):
-    return f"{d.year:04d}{day_of_year(d):03d}"
-
-
-def iso_ordinal(d):
-    return f"{d.year:04d}-{day_of_year(d):03d}"
-
-
-def iso_calendar(d):
-    return f"{d.year:04d}-{d.month:02d}-{d.day:02d}"
-
-
-def slashed_calendar(d):
-    return f"{d.year:04d}/{d.month:02d}/{d.day:02d}"
+# A date as a text in each form (the years are 1900 to 2099: four digits).
+bare_ordinal = "{:%Y%j}".format
+iso_ordinal = "{:%Y-%j}".format
+iso_calendar = "{:%Y-%m-%d}".format
+slashed_calendar = "{:%Y/%m/%d}".format
 
 
 # A time of day that varies with the date: the inputs need no other source.
@@ -166,8 +159,8 @@ def forms(vtdate, floor, lines, work):
         return Form(key, name, line, expected,
                     [vt([]), Tool("floor", "floor (one read, one write a block)", [floor], EXACT), cat, dconv_tool,
                      date_tool],
-                    [Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 100),
-                     Ratio("dconv", "vtdate")], **extra)
+                    # dconv over vtdate, with no target, is the table's own column.
+                    [Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 100)], **extra)
 
     def in_line(key, name, text, options, memory):
         # A YYYY-DDD within a line: dconv -S converts every date of the form

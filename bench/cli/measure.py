@@ -2,27 +2,21 @@
 """Runs the vtdate benchmark of forms.py; bench-vtdate.sh builds the programs
 and calls it. docs/benchmarks.md says what it measures and how it judges.
 
-  measure.py --vtdate PATH --floor PATH --work DIR [--lines N] [--runs N] [--forms KEY,...]
-
-Exit code: 0 when every target held, 2 when one was missed, 3 when none was
-missed but one is not settled or not measured; 1 on error.
+Exit code: the run's verdict's (verdict_rule.EXIT_CODES); 1 on error.
 """
 import argparse
-import math
 import os
 import shlex
 import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))   # bench/verdict_rule.py
 import forms
+from verdict_rule import (EXIT_CODES, EXIT_ERROR, HELD, MISSED, NOT_MEASURED, estimate, judge, markdown, number,
+                          with_interval, worst)
 
 SEED = 1999
-CONFIDENCE = 0.95
-HELD, NOT_MEASURED, NOT_SETTLED, MISSED = "held", "not measured", "not settled: run longer", "MISSED"
-CONCERN = [HELD, NOT_MEASURED, NOT_SETTLED, MISSED]
-EXIT_CODES = {HELD: 0, MISSED: 2, NOT_SETTLED: 3, NOT_MEASURED: 3}
-EXIT_ERROR = 1
 
 
 class EBench(Exception):
@@ -31,48 +25,6 @@ class EBench(Exception):
 
 class ENotMeasured(EBench):
     """A tool did not convert its form's lines: a vtdate without the form's option."""
-
-
-def estimate(values):
-    """The median and its distribution-free 95% interval (None with five values or fewer)."""
-    values = sorted(values)
-    n = len(values)
-    median = values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
-    tail = (1 - CONFIDENCE) / 2
-    at_most, k = 0.0, 0
-    for i in range(n // 2):
-        at_most += math.comb(n, i) / 2**n
-        if at_most > tail:
-            break
-        k = i + 1
-    return median, (values[k - 1], values[n - k]) if k else None
-
-
-def judge(interval, kind, limit):
-    if interval is None:
-        return NOT_SETTLED
-    low, high = interval
-    if kind == forms.AT_MOST:
-        return HELD if high <= limit else MISSED if low > limit else NOT_SETTLED
-    return HELD if low >= limit else MISSED if high < limit else NOT_SETTLED
-
-
-def number(value):
-    return f"{value:.2f}" if abs(value) < 10 else f"{value:.1f}"
-
-
-def with_interval(values):
-    median, interval = estimate(values)
-    if interval is None:
-        return f"{number(median)} [too few runs]"
-    return f"{number(median)} [{number(interval[0])}, {number(interval[1])}]"
-
-
-def markdown(header, rows):
-    rows = [[str(cell).replace("|", "\\|") for cell in row] for row in rows]
-    widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
-    line = lambda cells: "| " + " | ".join(cell.ljust(width) for cell, width in zip(cells, widths)) + " |"
-    return "\n".join([line(header), line(["-" * width for width in widths])] + [line(row) for row in rows])
 
 
 def write_lines(path, texts):
@@ -168,10 +120,7 @@ def run_form(form, dates, work, runs):
     for ratio in form.ratios:
         values = [a / b for a, b in zip(by_key[ratio.tool].cpu, by_key[ratio.over].cpu)]
         what = f"{ratio.says()}: {with_interval(values)}"
-        if ratio.kind:
-            verdicts.append((what, judge(estimate(values)[1], ratio.kind, ratio.limit)))
-        else:
-            print(f"{form.key}: {what}")
+        verdicts.append((what, judge(estimate(values)[1], ratio.kind, ratio.limit)))
     wrong = [row[0] for row in rows if row[-1] == "DIFFERS"]
     verdicts += [(f"the output of {name} differs from the expected", MISSED) for name in wrong] or \
         [("every converter's output as expected", HELD)]
@@ -255,9 +204,9 @@ def main():
     except EBench as error:
         print(f"measure.py: {error}", file=sys.stderr)
         return EXIT_ERROR
-    worst = max((verdict for _, verdict in verdicts), key=CONCERN.index)
-    print(f"verdict: {worst}")
-    return EXIT_CODES[worst]
+    overall = worst(verdict for _, verdict in verdicts)
+    print(f"verdict: {overall}")
+    return EXIT_CODES[overall]
 
 
 if __name__ == "__main__":

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""The vtdate benchmark's verdict rule (measure.py), checked without timing
-anything: the median's interval as bench/driver/Statistics.cpp takes it, a
-target judged by the whole interval on unrounded figures, the normalisers
-that make outputs comparable, a form that its vtdate refuses, the choice of
-forms, and the forms themselves: every ratio names tools the form runs, and
-the lines say what they claim."""
+"""The vtdate benchmark (measure.py) checked without timing anything (its
+verdict rule is bench/verdict_rule_test.py's): the normalisers that make
+outputs comparable, a form that its vtdate refuses, the choice of forms,
+and the forms themselves: every ratio names tools the form runs, and the
+lines say what they claim."""
 import contextlib
 import datetime
 import io
@@ -14,40 +13,6 @@ import unittest
 
 import forms
 import measure
-
-
-class MedianInterval(unittest.TestCase):
-    def test_is_the_kth_smallest_and_largest_value_for_at_least_95_percent(self):
-        # The same cases as VtBenchStatisticsTest: count, median, low, high.
-        cases = [(6, 3.5, 1, 6), (7, 4, 1, 7), (10, 5.5, 2, 9), (31, 16, 10, 22), (100, 50.5, 40, 61),
-                 (1000, 500.5, 469, 532)]
-        for count, median, low, high in cases:
-            with self.subTest(count=count):
-                values = list(range(count, 0, -1))   # given in reverse: the order must not matter
-                self.assertEqual(measure.estimate(values), (median, (low, high)))
-
-    def test_needs_six_values(self):
-        self.assertIsNone(measure.estimate([1, 2, 3, 4, 5])[1])
-        self.assertEqual(measure.judge(None, forms.AT_MOST, 2), measure.NOT_SETTLED)
-
-
-class Verdict(unittest.TestCase):
-    def test_held_only_with_the_whole_interval_within_and_missed_only_wholly_beyond(self):
-        cases = [
-            ((1.90, 2.00), forms.AT_MOST, 2, measure.HELD),         # the limit itself is within
-            ((1.90, 2.04), forms.AT_MOST, 2, measure.NOT_SETTLED),  # 2.04 is not 2.0
-            ((2.01, 2.04), forms.AT_MOST, 2, measure.MISSED),
-            ((100.0, 160.0), forms.AT_LEAST, 100, measure.HELD),
-            ((99.96, 160.0), forms.AT_LEAST, 100, measure.NOT_SETTLED),
-            ((90.0, 99.96), forms.AT_LEAST, 100, measure.MISSED),
-        ]
-        for interval, kind, limit, expected in cases:
-            with self.subTest(interval=interval, kind=kind):
-                self.assertEqual(measure.judge(interval, kind, limit), expected)
-
-    def test_a_run_with_a_form_not_measured_neither_holds_nor_misses(self):
-        self.assertEqual(measure.EXIT_CODES[measure.NOT_MEASURED], measure.EXIT_CODES[measure.NOT_SETTLED])
-        self.assertLess(measure.CONCERN.index(measure.NOT_MEASURED), measure.CONCERN.index(measure.MISSED))
 
 
 class Normalise(unittest.TestCase):

@@ -1,9 +1,9 @@
 // Benchmark driver: starts the program and its two yardsticks in turn, many
-// times each, and prints how the program compares on start-up, memory and
-// idle activity, each figure a median with its 95% interval and each target
-// judged by that interval. The yardsticks: the bare window (a window and a
-// message loop) and the raw window (the program's windows in plain Win32,
-// without the class library).
+// times each, and measures start-up, memory and idle activity. The
+// yardsticks: the bare window (a window and a message loop) and the raw
+// window (the program's windows in plain Win32, without the class library).
+// It prints every figure as taken, as JSON; bench/driver/report.py judges
+// them (scripts/bench.sh runs both).
 //
 //   VtBench --program P.exe --bare B.exe --raw R.exe [--program-i686 P32.exe]
 //           [--startup-runs N] [--runs N] [--idle-seconds S]
@@ -14,20 +14,20 @@
 // The soak drives one start of the program for minutes and counts what it
 // holds before and after.
 //
-// Exit code: 0 only when every target was measured and held, 2 when one was
-// missed, 3 when none was missed but one is not settled or not measured here
-// (under Wine: the soak's GDI and USER counts); 1 on error.
+// Exit code: 0 when every run was made, 1 on error.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FormWindow.h"
 #include "Measurements.h"
-#include "Report.h"
 #include "Soak.h"
 #include "base/WideText.h"
 
@@ -35,11 +35,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The classes of the windows that show each exe started: the program's form
-// (as the end-to-end harness finds it) and the yardsticks' own (bench/baseline).
+// The class of the program's form, as the end-to-end harness finds it; the
+// yardsticks' are FormWindow.h's.
 constexpr wchar_t ProgramWindowClass[] = L"TFTarvin";
-constexpr wchar_t BareWindowClass[] = L"BareWindow";
-constexpr wchar_t RawWindowClass[] = L"RawForm";
 
 // Wine ends a process a little after its last handle closes: a pause lets
 // that finish, so that the next start is alone.
@@ -126,25 +124,34 @@ void TakeTurns(int turns, const char* kind, const std::vector<TEntrant>& entrant
         }
 }
 
-void PrintVerdict(const TReport& report)
+// Every figure unrounded: the report takes medians and ratios of them.
+std::string Json(double value)
 {
-    std::printf("\ntargets: %s", report.Overall == TVerdict::Held          ? "all held"
-                                 : report.Overall == TVerdict::Missed      ? "one or more MISSED"
-                                 : report.Overall == TVerdict::NotSettled  ? "none missed, one or more not settled"
-                                                                           : "none missed, not all measured");
-    if (report.Unmeasurable > 0)
-        std::printf(" (%d not measured here: not held)", report.Unmeasurable);
-    std::printf("\n");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
-int RunFootprint(const TOptions& options)
+std::string Json(const std::optional<double>& value)
+{
+    return value ? Json(*value) : "null";
+}
+
+std::string Json(const std::vector<double>& values)
+{
+    std::string text;
+    for (double value : values)
+        text += (text.empty() ? "" : ", ") + Json(value);
+    return "[" + text + "]";
+}
+
+void RunFootprint(const TOptions& options)
 {
     const TContender program{"program", {"bench-program", options.Program}, ProgramWindowClass};
     const TContender bare{"bare", {"bench-bare", options.Bare}, BareWindowClass};
-    const TContender raw{"raw", {"bench-raw", options.Raw}, RawWindowClass};
-    TFootprint footprint;
-    footprint.IdleSeconds = options.IdleSeconds;
-    const std::vector<TEntrant> entrants{{program, footprint.Program}, {bare, footprint.Bare}, {raw, footprint.Raw}};
+    const TContender raw{"raw", {"bench-raw", options.Raw}, RawFormClass};
+    TSeries programSeries, bareSeries, rawSeries;
+    const std::vector<TEntrant> entrants{{program, programSeries}, {bare, bareSeries}, {raw, rawSeries}};
 
     // One start of each that is not counted: the first start of an exe
     // reads it and Wine's DLLs from disk, every later one from the cache.
@@ -161,27 +168,37 @@ int RunFootprint(const TOptions& options)
                     entrant.Series);
         return entrant.Series.WorkingSetKiB.back();
     });
+    std::optional<double> i686ProgramKiB;
     if (!options.ProgramI686.empty())
-        footprint.I686ProgramKiB = static_cast<double>(fs::file_size(options.ProgramI686)) / 1024.0;
+        i686ProgramKiB = static_cast<double>(fs::file_size(options.ProgramI686)) / 1024.0;
 
-    const TReport report = FootprintReport(footprint);
-    std::printf("%d start-up turns and %d idle turns of the three, each turn one start of each. Each figure:\n"
-                "the median over the turns with its 95%% interval (distribution-free, from the order of the\n"
-                "values); program/bare and program/raw: of the ratios within each turn.\n\n%s",
-                options.StartupRuns, options.Runs, report.Table.c_str());
-    PrintVerdict(report);
-    return ExitCodeOf(report.Overall);
+    std::printf("{\"startup_runs\": %d, \"runs\": %d, \"idle_seconds\": %d, \"i686_program_kib\": %s",
+                options.StartupRuns, options.Runs, options.IdleSeconds, Json(i686ProgramKiB).c_str());
+    for (const TEntrant& entrant : entrants) {
+        const TSeries& series = entrant.Series;
+        // The repaints: in how many runs the probe could tell, in how many a same-text tick repainted.
+        std::printf(",\n \"%s\": {\"startup_ms\": %s, \"working_set_kib\": %s, \"wake_ups_per_second\": %s,\n"
+                    "  \"label_repaints\": [%d, %d], \"caption_repaints\": [%d, %d]}",
+                    entrant.Contender.Name.c_str(), Json(series.StartupMs).c_str(), Json(series.WorkingSetKiB).c_str(),
+                    Json(series.WakeUpsPerSecond).c_str(), series.LabelRepaints.Probed, series.LabelRepaints.Repainted,
+                    series.CaptionRepaints.Probed, series.CaptionRepaints.Repainted);
+    }
+    std::printf("}\n");
 }
 
-int RunSoakMode(const TOptions& options)
+void RunSoakMode(const TOptions& options)
 {
-    const TReport report = SoakReport(RunSoak(options.Program, options.SoakPlan));
-    std::printf("soak: one start of the program; ticks posted as WM_TIMER with the countdown's timer id at the\n"
-                "application window, conversions and impossible dates typed into the field with Enter, each\n"
-                "error box dismissed before the next; counted after a warm-up of each action.\n\n%s",
-                report.Table.c_str());
-    PrintVerdict(report);
-    return ExitCodeOf(report.Overall);
+    const std::vector<TSoakStage> stages = RunSoak(options.Program, options.SoakPlan);
+    std::printf("{\"soak\": [");
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const TSoakCounts& counts = stages[i].Counts;
+        std::printf("%s\n {\"stage\": \"%s\", \"gdi_objects\": %s, \"user_objects\": %s, \"kernel_handles\": %s, "
+                    "\"windows\": %s, \"private_kib\": %s}",
+                    i == 0 ? "" : ",", stages[i].Name.c_str(), Json(counts.GdiObjects).c_str(),
+                    Json(counts.UserObjects).c_str(), Json(counts.KernelHandles).c_str(), Json(counts.Windows).c_str(),
+                    Json(counts.PrivateKiB).c_str());
+    }
+    std::printf("]}\n");
 }
 
 } // namespace
@@ -190,9 +207,13 @@ int wmain(int argc, wchar_t** argv)
 {
     try {
         const TOptions options = ParseOptions(argc, argv);
-        return options.Soak ? RunSoakMode(options) : RunFootprint(options);
+        if (options.Soak)
+            RunSoakMode(options);
+        else
+            RunFootprint(options);
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "VtBench: %s\n", error.what());
-        return ExitError;
+        return EXIT_FAILURE;
     }
 }

@@ -40,13 +40,15 @@ void Count(const TRepaintFinding& finding, TRepaintCount& count)
     count.Repainted += finding.Measurable && !finding.KeptWhileIdle ? 1 : 0;
 }
 
-} // namespace
-
+// Each start a first start: the settings file that the last close wrote
+// beside the copy goes.
 void UseDefaultSettings(const vt::e2e::TTestFolder& folder)
 {
     std::error_code ignored;
     std::filesystem::remove(folder.SettingsFile(), ignored);
 }
+
+} // namespace
 
 TMemory MemoryOf(DWORD processId)
 {

@@ -1,6 +1,6 @@
 // One start of one exe under measurement, watched from outside the way a
 // user's system sees it, through the end-to-end tests' harness. The limits
-// on waiting and the fresh settings are the soak's too.
+// on waiting are the soak's too.
 #pragma once
 
 #include <windows.h>
@@ -13,10 +13,6 @@
 
 inline constexpr std::chrono::milliseconds StartLimit{60000};
 inline constexpr std::chrono::milliseconds CloseLimit{10000};
-
-// Each start a first start: the settings file that the last close wrote
-// beside the copy goes.
-void UseDefaultSettings(const vt::e2e::TTestFolder& folder);
 
 struct TMemory
 {

@@ -1,4 +1,4 @@
-#include "ProcessCounts.h"
+#include "Soak.h"
 
 #include <winternl.h>
 

@@ -225,16 +225,14 @@ std::vector<TSoakStage> RunSoak(const std::filesystem::path& program, const TSoa
     conversions(WarmUpConversions);
     errorBoxes(WarmUpErrorBoxes);
     std::vector<TSoakStage> stages{{"before", CountsOf(processId)}};
-
-    std::fprintf(stderr, "soak: %d ticks\n", plan.Ticks);
-    driver.Ticks(timerId, plan.Ticks);
-    stages.push_back({"after " + std::to_string(plan.Ticks) + " ticks", CountsOf(processId)});
-    std::fprintf(stderr, "soak: %d conversions\n", plan.Conversions);
-    conversions(plan.Conversions);
-    stages.push_back({"after " + std::to_string(plan.Conversions) + " conversions", CountsOf(processId)});
-    std::fprintf(stderr, "soak: %d error boxes\n", plan.ErrorBoxes);
-    errorBoxes(plan.ErrorBoxes);
-    stages.push_back({"after " + std::to_string(plan.ErrorBoxes) + " error boxes", CountsOf(processId)});
+    const auto stage = [&](int count, const char* actions, const auto& act) {
+        std::fprintf(stderr, "soak: %d %s\n", count, actions);
+        act(count);
+        stages.push_back({"after " + std::to_string(count) + " " + actions, CountsOf(processId)});
+    };
+    stage(plan.Ticks, "ticks", [&](int count) { driver.Ticks(timerId, count); });
+    stage(plan.Conversions, "conversions", conversions);
+    stage(plan.ErrorBoxes, "error boxes", errorBoxes);
 
     PostMessageW(run.Form(), WM_CLOSE, 0, 0);
     run.WaitForExit(CloseLimit);

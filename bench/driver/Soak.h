@@ -3,11 +3,28 @@
 // objects before and after. Run by hand only; it takes minutes.
 #pragma once
 
+#include <windows.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ProcessCounts.h"
+// What a process holds of the system's objects at one moment, counted from
+// outside (ProcessCounts.cpp). Nothing where the system does not answer:
+// Wine 8 counts neither GDI nor USER objects, nor the handles of one
+// process; it does list the handles of all.
+struct TSoakCounts
+{
+    std::optional<double> GdiObjects;      // GetGuiResources
+    std::optional<double> UserObjects;     // GetGuiResources
+    std::optional<double> KernelHandles;   // GetProcessHandleCount, else the system's handle list
+    std::optional<double> Windows;         // its top-level windows and their children
+    std::optional<double> PrivateKiB;
+};
+
+// Waits a moment for the process to settle, then counts.
+TSoakCounts CountsOf(DWORD processId);
 
 struct TSoakPlan
 {
