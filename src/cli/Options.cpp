@@ -109,7 +109,10 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
         options.Count = value ? daycount::DayCountKindNamed(*value) : nullptr;
         if (!options.Count) {
             std::string needed = "--count needs one of";
-            for (const std::string_view name : daycount::DayCountKindNames) needed += " " + std::string(name);
+            for (const std::string_view name : daycount::DayCountKindNames) {
+                needed += ' ';
+                needed += name;
+            }
             error = BadValue(needed, value);
         }
         return options.Count != nullptr;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/forms/EntryForms.h"
+#include "date/DayCounts.h"
 #include "date/DayNumber.h"
 
 namespace {
@@ -192,6 +193,32 @@ TEST(EntryFormSweep, ReadsBackEveryIsoResultOfTheBareEntries)
             EXPECT_EQ(differences, 0) << "century " << century << (y2k ? "" : " --no-y2k");
             EXPECT_GT(readBack, 1000000);
         }
+    }
+}
+
+// With --count, every day of the calendar as its rata-die count and as its
+// Excel serial gives its date as the date core computes it, and the date
+// gives the count back.
+TEST(EntryFormSweep, CountsEveryDayBothWays)
+{
+    for (const char* name : {"rata-die", "excel"}) {
+        TEntryRules rules;
+        rules.Iso = true;
+        rules.Count = daycount::DayCountKindNamed(name);
+        int differences = 0;
+        for (std::int32_t day = rules.Count->FirstDayNumber; day <= daynumber::LastDayNumber; ++day) {
+            const std::string count = std::to_string(*daycount::CountOfDayNumber(*rules.Count, day));
+            const daynumber::TCalendarDate date = daynumber::CalendarDateOf(day);
+            const std::string calendar = Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2);
+            const TAnswer forward = AnswerOf(count, rules);
+            const TAnswer back = AnswerOf(calendar, rules);
+            if ((forward != TAnswer{TEntryOutcome::Converted, calendar} ||
+                 back != TAnswer{TEntryOutcome::Converted, count}) &&
+                ++differences <= 5) {
+                ADD_FAILURE() << name << " " << count << " -> " << forward.Text << ", " << calendar << " -> " << back.Text;
+            }
+        }
+        EXPECT_EQ(differences, 0) << name;
     }
 }
 

@@ -74,38 +74,7 @@ constexpr std::size_t OrdinalDateLength = 8;
 constexpr std::size_t CalendarDateLength = 10;
 constexpr std::size_t ShortestTime = 5;  // hh:mm
 
-// An ISO 8601 date-time, YYYY-DDDThh:mm... or YYYY-MM-DDThh:mm...: its date
-// converts to the other ISO form, whatever the style, and its 'T' and time
-// follow as they came. The date has no roll-over.
-TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept
-{
-    using fixeddigits::ReadDigits;
-    const char* const bytes = entry.data();
-    std::size_t dateLength = 0;
-    if (entry.size() > OrdinalDateLength + ShortestTime && bytes[OrdinalDateLength] == 'T') {
-        dateLength = OrdinalDateLength;
-    } else if (entry.size() > CalendarDateLength + ShortestTime && bytes[CalendarDateLength] == 'T') {
-        dateLength = CalendarDateLength;
-    } else {
-        return NotAnEntry;
-    }
-    const std::string_view time = entry.substr(dateLength);  // with its 'T'
-    if (!timeofday::IsTimeOfDay(time.data() + 1, time.data() + time.size())) return NotAnEntry;
-
-    TEntryRules iso = rules;
-    iso.Iso = true;
-    TDigits digits{};
-    TEntryResult result;
-    if (dateLength == OrdinalDateLength) {
-        if (bytes[4] != '-' || !ReadDigits<OrdinalDateLength, 4>(bytes, digits)) return NotAnEntry;
-        result = ConvertOrdinalDigits<TOrdinalYear::AsWritten, TDayRange::WithinYear>(entry, digits, iso, out);
-    } else {
-        if (bytes[4] != '-' || !ReadDigits<CalendarDateLength, 4, 7>(bytes, digits)) return NotAnEntry;
-        result = ConvertCalendarDigits<4>(digits, iso, out);
-    }
-    if (result.Outcome != TEntryOutcome::Converted) return result;
-    return Written(TEntryOutcome::Converted, out, resulttext::PutText(out + result.Size, time));
-}
+TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
 
 // The forms by their length; where two share a length, the place of the
 // separator tells them apart. Every digit is then read from a fixed place.
@@ -145,6 +114,37 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
     default:
         return ConvertDateTime(entry, rules, out);
     }
+}
+
+// An ISO 8601 date-time, YYYY-DDDThh:mm... or YYYY-MM-DDThh:mm...: its date
+// converts as YYYY-DDD or YYYY-MM-DD alone does, to the other ISO form
+// whatever the style, and its 'T' and time follow as they came. The date has
+// no roll-over, as no form with a separator has.
+TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    const char* const bytes = entry.data();
+    std::size_t dateLength = 0;
+    if (entry.size() > OrdinalDateLength + ShortestTime && bytes[OrdinalDateLength] == 'T') {
+        dateLength = OrdinalDateLength;
+    } else if (entry.size() > CalendarDateLength + ShortestTime && bytes[CalendarDateLength] == 'T') {
+        dateLength = CalendarDateLength;
+    } else {
+        return NotAnEntry;
+    }
+    // Only the '-' forms with four-digit years: not YY-MM-DD, not YYYY/DDD.
+    if (bytes[4] != '-') return NotAnEntry;
+    const std::string_view time = entry.substr(dateLength);  // with its 'T'
+    if (!timeofday::IsTimeOfDay(time.data() + 1, time.data() + time.size())) return NotAnEntry;
+
+    TEntryRules iso = rules;
+    iso.Iso = true;
+    const TEntryResult date = ConvertWindowForms(entry.substr(0, dateLength), iso, out);
+    if (date.Outcome == TEntryOutcome::NotADate && std::string_view(out, date.Size) == entry.substr(0, dateLength)) {
+        // A day outside its year: the refusal names the whole entry.
+        return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
+    }
+    if (date.Outcome != TEntryOutcome::Converted) return date;
+    return Written(TEntryOutcome::Converted, out, resulttext::PutText(out + date.Size, time));
 }
 
 }  // namespace
