@@ -75,7 +75,7 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
 }
 
 // Digits with an optional leading '-' to the day they count.
-TEntryResult ConvertCount(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+[[gnu::hot]] TEntryResult ConvertCount(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     const bool negative = entry.front() == '-';
     const std::string_view digits = entry.substr(negative ? 1 : 0);

@@ -120,7 +120,7 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
 // converts as YYYY-DDD or YYYY-MM-DD alone does, to the other ISO form
 // whatever the style, and its 'T' and time follow as they came. The date has
 // no roll-over, as no form with a separator has.
-TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+[[gnu::hot]] TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     const char* const bytes = entry.data();
     std::size_t dateLength = 0;
