@@ -23,6 +23,9 @@ constexpr std::size_t YearLength = 4;
 // What is carried from one block to the next: a date's start and the bytes
 // before it, and the bytes held back.
 constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
+// The bytes between two dates that are copied with the second one's result
+// into the output in one piece; more go through Put, which takes any size.
+constexpr std::size_t ShortRun = 4096;
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
 
@@ -102,8 +105,18 @@ private:
                 ++p;
                 continue;
             }
-            Write(written, p - YearLength);
-            FOutput.Put({result, date.Size});
+            const char* const start = p - YearLength;
+            const auto before = static_cast<std::size_t>(start - written);
+            if (before <= ShortRun) {
+                // The bytes since the last date and this one's result, in one piece.
+                char* const room = FOutput.Reserve(before + ResultCapacity);
+                std::memcpy(room, written, before);
+                std::memcpy(room + before, result, date.Size);
+                FOutput.Commit(before + date.Size);
+            } else {
+                Write(written, start);
+                FOutput.Put({result, date.Size});
+            }
             written = date.End;
             p = date.End + YearLength;
         }
