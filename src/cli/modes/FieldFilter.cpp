@@ -22,11 +22,8 @@ constexpr std::size_t LongestField = LongestEntryText;
 // A field is held with room for the CR of a CR LF after it, which is the
 // line's end and not the field's.
 constexpr std::size_t HeldFieldRoom = LongestField + 1;
-// Lines up to this long are written in one piece when they lie wholly in the
-// block; longer ones stream. Far within the output's block.
-constexpr std::size_t WholeLineLimit = 4096;
 // Runs of unchanged bytes up to this long are copied in one piece of this
-// size, when the block holds that many.
+// size.
 constexpr std::size_t RunWindow = 32;
 // The output taken at once for the lines of a block: room for the runs and
 // results of many short lines.
@@ -64,7 +61,8 @@ public:
 
     bool Run(TByteSource& input)
     {
-        const std::unique_ptr<char[]> block(new char[InputBlockSize]);
+        // Past the bytes read, room for a run's copy of a fixed size.
+        const std::unique_ptr<char[]> block(new char[InputBlockSize + RunWindow]());
         for (;;) {
             const std::size_t read = input.Read(block.get(), InputBlockSize);
             if (read == 0) break;
@@ -87,9 +85,9 @@ private:
         bool marked = false;  // the block's marks, found when first needed
         while (p < end) {
             if (FAtLineStart) {
-                // Most lines lie wholly in the block, without quotes: they
-                // are parted by the block's marks. Other lines wholly in it
-                // are written one at a time; the rest stream, piece by piece.
+                // Lines that lie wholly in the block are parted by its marks,
+                // and written in runs; the others, and the header, stream,
+                // piece by piece.
                 if (!IsHeaderNext()) {
                     if (!marked) {
                         FMarks.Mark(p, end, FSelection.Delimiter);
@@ -97,10 +95,6 @@ private:
                     }
                     p = ConsumeMarkedLines(p);
                     if (p == end) break;
-                }
-                if (const char* const next = ConsumeWholeLine(p, end)) {
-                    p = next;
-                    continue;
                 }
                 StartLine();
             }
@@ -196,10 +190,17 @@ private:
         FOutput.Commit(static_cast<std::size_t>(runs.Next - runs.Room));
     }
 
+    // The runs up to stop written, the room given back.
+    void PutRunsUpTo(const TRunOutput& runs, const char* const stop)
+    {
+        GiveBackRoom(runs);
+        FOutput.Put({runs.Unwritten, static_cast<std::size_t>(stop - runs.Unwritten)});
+    }
+
     // The lines from p, at a line's start in the marked block, that lie
-    // wholly in it. Stops at the first line that needs the general path;
-    // where it stopped, everything before it written. A function of its
-    // own, the hot loop, so that its values stay in registers.
+    // wholly in it: where the first line without LF starts, everything
+    // before it written. A function of its own, the hot loop, so that its
+    // values stay in registers.
     [[gnu::noinline]] const char* ConsumeMarkedLines(const char* const p)
     {
         const char* const begin = FMarks.Begin();
@@ -213,105 +214,75 @@ private:
             if (lineEnds == 0) break;
             const std::size_t lineEnd =
                 word * TBlockMarks::WordBits + static_cast<std::size_t>(std::countr_zero(lineEnds));
-            if (!ConsumeMarkedLine(start, lineEnd - start, runs)) break;
+            ConsumeMarkedLine(start, lineEnd - start, runs);
             lineEnds &= lineEnds - 1;
             start = lineEnd + 1;
         }
-        GiveBackRoom(runs);
-        const char* const stop = begin + start;
-        FOutput.Put({runs.Unwritten, static_cast<std::size_t>(stop - runs.Unwritten)});
-        return stop;
+        PutRunsUpTo(runs, begin + start);
+        return begin + start;
     }
 
     // The line at start (an offset in the marked block), its LF length bytes
-    // after. False, and nothing done, when it needs the general path: a
-    // quote stands before its field's end.
-    [[gnu::always_inline]] bool ConsumeMarkedLine(const std::size_t start, const std::size_t length, TRunOutput& runs)
+    // after.
+    [[gnu::always_inline]] void ConsumeMarkedLine(const std::size_t start, const std::size_t length, TRunOutput& runs)
     {
-        const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
-        if (FMarks.QuoteFrom(start) < start + place.End) return false;
-        ++FLineNumber;
         const char* const line = FMarks.Begin() + start;
+        // The marks part at every delimiter, which a quote may hide.
+        const TFieldPlace place = FMarks.QuoteFrom(start) < start + length ? FindQuotedField(line, length)
+                                                                           : FMarks.FindField(start, length, FSelection.Field);
+        ++FLineNumber;
         if (place.Fields < FSelection.Field) {
             EndShortLine(place.Fields, WithoutLineEnd({line, length}).empty());
-            return true;
+            return;
         }
         std::string_view field(line + place.Start, place.End - place.Start);
         if (place.End == length) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
             EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return true;
+            return;
         }
         const std::string_view entry = EntryOfField(field);
         auto before = static_cast<std::size_t>(entry.data() - runs.Unwritten);
-        const char* const blockEnd = FMarks.Begin() + FMarks.Size();
-        if (before > RunWindow || blockEnd - runs.Unwritten < static_cast<std::ptrdiff_t>(RunWindow)) {
-            // A long run, or one at the block's end: out on its own.
-            GiveBackRoom(runs);
-            FOutput.Put({runs.Unwritten, before});
+        if (before + ResultCapacity > OutputRoom) {
+            // A run longer than the room: out on its own.
+            PutRunsUpTo(runs, entry.data());
             TakeRoom(runs);
             runs.Unwritten = entry.data();
             before = 0;
         } else {
-            if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(RunWindow + ResultCapacity)) {
+            if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
                 GiveBackRoom(runs);
                 TakeRoom(runs);
             }
-            // One copy of a fixed size; what lies past the run is written over.
-            std::memcpy(runs.Next, runs.Unwritten, RunWindow);
+            if (before <= RunWindow) {
+                // One copy of a fixed size, which the block has room for past
+                // its end (Run); what lies past the run is written over.
+                std::memcpy(runs.Next, runs.Unwritten, RunWindow);
+            } else {
+                std::memcpy(runs.Next, runs.Unwritten, before);
+            }
         }
         std::size_t size = 0;
         if (ConvertFieldEntry(entry, runs.Next + before, size)) {
             runs.Next += before + size;
             runs.Unwritten = entry.data() + entry.size();
         }
-        return true;
     }
 
-    // --- A line wholly in the block.
-
-    // A line wholly in the block and short enough to write in one piece:
-    // the next line's start, or nullptr when the line is left to stream
-    // (then nothing of it has been written or counted).
-    const char* ConsumeWholeLine(const char* const begin, const char* const end)
+    // FindField for a line with quotes, its LF length bytes after line.
+    TFieldPlace FindQuotedField(const char* const line, const std::size_t length) const noexcept
     {
-        if (IsHeaderNext()) return nullptr;  // the header streams through
         TFieldScanner scanner(FSelection.Delimiter);
-        const char* fieldStart = begin;
-        std::uint32_t number = 1;
-        const char* fieldEnd = scanner.FindFieldEnd(fieldStart, end);
-        for (; number < FSelection.Field && fieldEnd != end && *fieldEnd != '\n'; ++number) {
+        const char* const lineEnd = line + length;
+        TFieldPlace place;
+        const char* fieldEnd = scanner.FindFieldEnd(line, lineEnd);
+        for (; place.Fields < FSelection.Field && fieldEnd != lineEnd; ++place.Fields) {
             scanner.StartField();
-            fieldStart = fieldEnd + 1;
-            fieldEnd = scanner.FindFieldEnd(fieldStart, end);
+            place.Start = static_cast<std::size_t>(fieldEnd + 1 - line);
+            fieldEnd = scanner.FindFieldEnd(fieldEnd + 1, lineEnd);
         }
-        if (fieldEnd == end) return nullptr;
-        const bool fieldEndsLine = *fieldEnd == '\n';
-        const char* lineEnd = fieldEnd;
-        if (!fieldEndsLine) {
-            const std::size_t rest = std::min<std::size_t>(static_cast<std::size_t>(end - lineEnd), WholeLineLimit);
-            lineEnd = static_cast<const char*>(std::memchr(lineEnd, '\n', rest));
-            if (lineEnd == nullptr) return nullptr;
-        }
-        const char* const next = lineEnd + 1;
-        const std::string_view line(begin, static_cast<std::size_t>(next - begin));
-        if (line.size() > WholeLineLimit) return nullptr;
-
-        ++FLineNumber;
-        if (number < FSelection.Field) {
-            FOutput.Put(line);
-            EndShortLine(number, WithoutLineEnd(line.substr(0, line.size() - 1)).empty());
-            return next;
-        }
-        std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
-        if (fieldEndsLine) field = WithoutLineEnd(field);
-        if (field.size() > LongestField) {
-            FOutput.Put(line);
-            EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return next;
-        }
-        PutWithFieldConverted(line, field);
-        return next;
+        place.End = static_cast<std::size_t>(fieldEnd - line);
+        return place;
     }
 
     // --- A line streamed, piece by piece.

@@ -41,21 +41,21 @@ public:
     {
         FBegin = begin;
         FSize = static_cast<std::size_t>(end - begin);
-        FQuoteAt = 0;
-        FQuoteFound = false;
         std::size_t word = 0;
 #if defined(__SSE2__)
         const __m128i lineEnds = _mm_set1_epi8('\n');
         const __m128i delimiters = _mm_set1_epi8(delimiter);
+        const auto bitsOf = [](__m128i chunk, __m128i bytes, std::size_t part) {
+            return TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bytes)))} << part;
+        };
         for (; (word + 1) * WordBits <= FSize; ++word) {
             const char* const bytes = begin + word * WordBits;
             TWord lineEndBits = 0;
             TWord delimiterBits = 0;
             for (std::size_t part = 0; part < WordBits; part += sizeof(__m128i)) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
-                lineEndBits |= TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineEnds)))} << part;
-                delimiterBits |= TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters)))}
-                                 << part;
+                lineEndBits |= bitsOf(chunk, lineEnds, part);
+                delimiterBits |= bitsOf(chunk, delimiters, part);
             }
             FLineEnds[word] = lineEndBits;
             FDelimiters[word] = delimiterBits;
@@ -75,6 +75,7 @@ public:
             FLineEnds[word] = lineEndBits;
             FDelimiters[word] = delimiterBits;
         }
+        FindQuote(0);
     }
 
     const char* Begin() const noexcept { return FBegin; }
@@ -89,9 +90,10 @@ public:
     // quotes.
     TFieldPlace FindField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
     {
-        // A word of marks from the line's start holds most lines whole.
+        // A word of marks from the line's start holds most lines whole; the
+        // LF comes before any delimiter of the next line.
         TWord ends = DelimitersFrom(line);
-        if (length < WordBits) ends = (ends & ((TWord{1} << length) - 1)) | TWord{1} << length;
+        if (length < WordBits) ends |= TWord{1} << length;
         TFieldPlace place;
         for (; place.Fields < field; ++place.Fields) {
             if (ends == 0) return FindFarField(line, length, field);
@@ -112,14 +114,17 @@ public:
     // back from one call to the next: every byte is searched once.
     std::size_t QuoteFrom(std::size_t at) noexcept
     {
-        if (FQuoteFound && FQuoteAt >= at) return FQuoteAt;
-        const void* const quote = std::memchr(FBegin + at, FieldQuote, FSize - at);
-        FQuoteAt = quote == nullptr ? FSize : static_cast<std::size_t>(static_cast<const char*>(quote) - FBegin);
-        FQuoteFound = true;
+        if (FQuoteAt < at) FindQuote(at);
         return FQuoteAt;
     }
 
 private:
+    void FindQuote(std::size_t at) noexcept
+    {
+        const void* const quote = std::memchr(FBegin + at, FieldQuote, FSize - at);
+        FQuoteAt = quote == nullptr ? FSize : static_cast<std::size_t>(static_cast<const char*>(quote) - FBegin);
+    }
+
     // The delimiters of the 64 bytes from at (< Size()): bit i for byte
     // at + i, none past the block.
     TWord DelimitersFrom(std::size_t at) const noexcept
@@ -163,6 +168,5 @@ private:
     const char* FBegin = nullptr;  // borrowed: the caller's block
     std::size_t FSize = 0;
     std::size_t FWords = 0;
-    std::size_t FQuoteAt = 0;
-    bool FQuoteFound = false;
+    std::size_t FQuoteAt = 0;  // the first quote at or after the last place asked for
 };
