@@ -45,8 +45,8 @@ public:
 #if defined(__SSE2__)
         const __m128i lineEnds = _mm_set1_epi8('\n');
         const __m128i delimiters = _mm_set1_epi8(delimiter);
-        const auto bitsOf = [](__m128i chunk, __m128i bytes, std::size_t part) {
-            return TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bytes)))} << part;
+        const auto bitsOf = [](__m128i chunk, __m128i wanted, std::size_t part) {
+            return TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))} << part;
         };
         for (; (word + 1) * WordBits <= FSize; ++word) {
             const char* const bytes = begin + word * WordBits;
