@@ -175,4 +175,103 @@ TEST(FieldFilter, StreamsLinesLargerThanItsBlocks)
     }
 }
 
+// Lines lie at every place of the blocks they are read in, and a long first
+// field puts the converted one as far from the line's start as it likes:
+// the field is found all the same, and so is a line's end before it.
+TEST(FieldFilter, FindsTheFieldWhereverTheLinePutsIt)
+{
+    TFieldCase second{"field 2 after first fields of every width", CsvField2, "", "", ""};
+    TFieldCase third{"field 3 after first fields of every width", {"--iso", "--field", "3", "--delimiter", ";"}, "", "", ""};
+    std::size_t line = 0;
+    for (std::size_t width = 0; width <= 140; ++width) {
+        const std::string first(width, 'x');
+        const std::string lineEnd = width % 2 == 0 ? "\n" : "\r\n";
+        second.Input += first + ",2026-351,item\n" + first + ",1999365" + lineEnd + first + lineEnd;
+        second.Output += first + ",2026-12-17,item\n" + first + ",1999-12-31" + lineEnd + first + lineEnd;
+        line += 3;
+        if (width > 0) second.Errors += "vtdate: line " + std::to_string(line) + ", field 2: the line has only 1 field\n";
+        third.Input += "a;" + first + "; 2026-001 ;" + first + lineEnd;
+        third.Output += "a;" + first + "; 2026-01-01 ;" + first + lineEnd;
+    }
+    ExpectFieldRuns({second, third});
+    for (const TFieldCase& c : {second, third}) {
+        SCOPED_TRACE(c.What + ", in blocks of 64 KiB");
+        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, 1 << 16);
+        EXPECT_EQ(run.Output, c.Output);
+        EXPECT_EQ(run.Errors, c.Errors);
+    }
+}
+
+// The bytes between two converted fields go out as they were, however many
+// lines they span and whatever those lines hold: blank fields, a refused
+// entry, short lines.
+TEST(FieldFilter, KeepsTheLinesBetweenConvertedFields)
+{
+    std::vector<TFieldCase> cases;
+    for (const std::size_t gap : {0u, 1u, 2u, 40u, 300u}) {
+        TFieldCase c{std::to_string(gap) + " lines between", CsvField2, "a,2026-351,b\n", "a,2026-12-17,b\n", ""};
+        for (std::size_t i = 0; i < gap; ++i) {
+            const std::string line = i == gap / 2 ? "r,2026-400x,c\n"
+                                     : i % 3 == 0 ? "b," + std::string(40, ' ') + ",c\n"
+                                                  : "short" + std::to_string(i) + "\n";
+            c.Input += line;
+            c.Output += line;
+            const std::string number = std::to_string(i + 2);
+            if (i == gap / 2) {
+                c.Errors += "vtdate: line " + number + ", field 2: '2026-400x" + NotAnEntry;
+            } else if (i % 3 != 0) {
+                c.Errors += "vtdate: line " + number + ", field 2: the line has only 1 field\n";
+            }
+        }
+        c.Input += "c,2026-001\n";
+        c.Output += "c,2026-01-01\n";
+        cases.push_back(c);
+    }
+    ExpectFieldRuns(cases);
+    const TFieldCase& longest = cases.back();
+    const TRunResult run = RunVtDateWith(longest.Arguments, longest.Input, {1999, 9, 28}, 1 << 16);
+    EXPECT_EQ(run.Output, longest.Output);
+    EXPECT_EQ(run.Errors, longest.Errors);
+}
+
+// Quotes part a line only up to the converted field; past it they are bytes
+// like any other. Lines with and without them follow each other in a block.
+TEST(FieldFilter, ReadsQuotesOnlyUpToTheField)
+{
+    const std::string lines[][2] = {
+        {"1,2026-351,\"a,b\"\n", "1,2026-12-17,\"a,b\"\n"},
+        {"\"x,y\",2026-351,z\n", "\"x,y\",2026-12-17,z\n"},
+        {"2,2026-001,\"\n", "2,2026-01-01,\"\n"},
+        {"\"\",\"2026-001\"\r\n", "\"\",\"2026-01-01\"\r\n"},
+        {"3,2026-002,say \"\"hi\"\"\n", "3,2026-01-02,say \"\"hi\"\"\n"},
+    };
+    TFieldCase c{"quoted and unquoted lines", CsvField2, "", "", ""};
+    for (int round = 0; round < 60; ++round) {
+        for (const auto& line : lines) {
+            c.Input += line[0];
+            c.Output += line[1];
+        }
+    }
+    ExpectFieldRuns({c});
+}
+
+// A block of short lines, each converted, comes out longer than it went in:
+// the results outgrow the block that was read.
+TEST(FieldFilter, ConvertsEveryLineOfAFullBlock)
+{
+    std::string input;
+    std::string output;
+    for (int line = 0; input.size() < (3u << 16); ++line) {
+        const std::string number = std::to_string(line % 1000);
+        input += number + ",2026-351\n" + number + ",99001\n";
+        output += number + ",2026-12-17\n" + number + ",1999-01-01\n";
+    }
+    for (const std::size_t piece : {4096u, 1u << 16}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        const TRunResult run = RunVtDateWith(CsvField2, input, {1999, 9, 28}, piece);
+        EXPECT_TRUE(run.Output == output) << "output differs";
+        EXPECT_EQ(run.Errors, "");
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "cli/forms/EntryText.h"
+#include "cli/modes/FieldMarks.h"
 #include "cli/modes/FieldScanner.h"
 #include "date/DecimalText.h"
 
@@ -20,9 +22,13 @@ constexpr std::size_t LongestField = LongestEntryText;
 // A field is held with room for the CR of a CR LF after it, which is the
 // line's end and not the field's.
 constexpr std::size_t HeldFieldRoom = LongestField + 1;
-// Lines up to this long are written in one piece when they lie wholly in the
-// block; longer ones stream. Far within the output's block.
-constexpr std::size_t WholeLineLimit = 4096;
+// Runs of unchanged bytes up to this long are copied in one piece of this
+// size.
+constexpr std::size_t RunWindow = 32;
+// The output taken at once for the lines of a block: room for the runs and
+// results of many short lines.
+constexpr std::size_t OutputRoom = 4096;
+static_assert(OutputRoom >= RunWindow + ResultCapacity);
 
 // A field that the line's end closes, without the CR of a CR LF.
 std::string_view WithoutLineEnd(std::string_view field) noexcept
@@ -33,7 +39,7 @@ std::string_view WithoutLineEnd(std::string_view field) noexcept
 
 // Where the entry stands in a field: inside its quotes, blanks around it
 // left out. A field of blanks only has no entry.
-std::string_view EntryOfField(std::string_view field) noexcept
+[[gnu::always_inline]] inline std::string_view EntryOfField(std::string_view field) noexcept
 {
     std::string_view entry = field;
     if (!field.empty() && field.front() == FieldQuote) {
@@ -55,7 +61,8 @@ public:
 
     bool Run(TByteSource& input)
     {
-        const std::unique_ptr<char[]> block(new char[InputBlockSize]);
+        // Past the bytes read, room for a run's copy of a fixed size.
+        const std::unique_ptr<char[]> block(new char[InputBlockSize + RunWindow]());
         for (;;) {
             const std::size_t read = input.Read(block.get(), InputBlockSize);
             if (read == 0) break;
@@ -75,13 +82,19 @@ private:
 
     void Consume(const char* p, const char* const end)
     {
+        bool marked = false;  // the block's marks, found when first needed
         while (p < end) {
             if (FAtLineStart) {
-                // Most lines are short and lie wholly in the block: each is
-                // written in one piece. The others stream, piece by piece.
-                if (const char* const next = ConsumeWholeLine(p, end)) {
-                    p = next;
-                    continue;
+                // Lines that lie wholly in the block are parted by its marks,
+                // and written in runs; the others, and the header, stream,
+                // piece by piece.
+                if (!IsHeaderNext()) {
+                    if (!marked) {
+                        FMarks.Mark(p, end, FSelection.Delimiter);
+                        marked = true;
+                    }
+                    p = ConsumeMarkedLines(p);
+                    if (p == end) break;
                 }
                 StartLine();
             }
@@ -91,6 +104,11 @@ private:
             case TPart::RestOfLine: p = ConsumeRestOfLine(p, end); break;
             }
         }
+    }
+
+    bool IsHeaderNext() const noexcept
+    {
+        return FSelection.Header && FLineNumber == 0;
     }
 
     // --- The rules of a line, the same for a whole line and a streamed one.
@@ -113,77 +131,158 @@ private:
         if (hasText) Refuse(TooLongEntryMessage(start, FRules.Jde));
     }
 
+    // An entry (EntryOfField's) converted into out, room for ResultCapacity
+    // bytes, with the result's size; false when its field stays as it was:
+    // blank, an entry that is kept, or one refused, which is named.
+    bool ConvertFieldEntry(std::string_view entry, char* out, std::size_t& size)
+    {
+        if (entry.empty()) return false;  // blanks only, or "" or "  ": a blank date
+        switch (ConvertEntry(entry, FRules, out, size, FMessage)) {
+        case TEntryAnswer::Converted: return true;
+        case TEntryAnswer::Kept: return false;
+        case TEntryAnswer::Refused: break;
+        }
+        Refuse(FMessage);
+        return false;
+    }
+
     // text, with the entry of field (a part of text, at most LongestField
     // bytes) converted in place; or unchanged when the field is blank or its
     // entry is refused. text: small enough to reserve in one piece.
     void PutWithFieldConverted(std::string_view text, std::string_view field)
     {
         const std::string_view entry = EntryOfField(field);
-        if (entry.empty()) {  // blanks only, or "" or "  ": a blank date
-            FOutput.Put(text);
-            return;
-        }
-        const std::size_t before = static_cast<std::size_t>(entry.data() - text.data());
-        const std::string_view after = text.substr(before + entry.size());
+        const auto before = static_cast<std::size_t>(entry.data() - text.data());
         char* const out = FOutput.Reserve(text.size() + ResultCapacity);
         std::memcpy(out, text.data(), before);
         std::size_t size = 0;
-        switch (ConvertEntry(entry, FRules, out + before, size, FMessage)) {
-        case TEntryAnswer::Converted: break;
-        case TEntryAnswer::Kept: FOutput.Put(text); return;
-        case TEntryAnswer::Refused:
+        if (!ConvertFieldEntry(entry, out + before, size)) {
             FOutput.Put(text);
-            Refuse(FMessage);
             return;
         }
+        const std::string_view after = text.substr(before + entry.size());
         std::memcpy(out + before + size, after.data(), after.size());
         FOutput.Commit(before + size + after.size());
     }
 
-    // --- A line wholly in the block.
+    // --- Lines parted by the block's marks.
 
-    // A line wholly in the block and short enough to write in one piece:
-    // the next line's start, or nullptr when the line is left to stream
-    // (then nothing of it has been written or counted).
-    const char* ConsumeWholeLine(const char* const begin, const char* const end)
+    // Where the lines of the marked block go: room taken in the output for
+    // many lines at once, and the bytes of the block not yet written, which
+    // go out in runs: from the end of one converted entry to the start of
+    // the next, whatever lines lie between.
+    struct TRunOutput {
+        const char* Unwritten;
+        char* Room;
+        char* Next;  // in the room
+        char* RoomEnd;
+    };
+
+    void TakeRoom(TRunOutput& runs)
     {
-        if (FSelection.Header && FLineNumber == 0) return nullptr;  // the header streams through
-        TFieldScanner scanner(FSelection.Delimiter);
-        const char* fieldStart = begin;
-        std::uint32_t number = 1;
-        const char* fieldEnd = scanner.FindFieldEnd(fieldStart, end);
-        for (; number < FSelection.Field && fieldEnd != end && *fieldEnd != '\n'; ++number) {
-            scanner.StartField();
-            fieldStart = fieldEnd + 1;
-            fieldEnd = scanner.FindFieldEnd(fieldStart, end);
-        }
-        if (fieldEnd == end) return nullptr;
-        const bool fieldEndsLine = *fieldEnd == '\n';
-        const char* lineEnd = fieldEnd;
-        if (!fieldEndsLine) {
-            const std::size_t rest = std::min<std::size_t>(static_cast<std::size_t>(end - lineEnd), WholeLineLimit);
-            lineEnd = static_cast<const char*>(std::memchr(lineEnd, '\n', rest));
-            if (lineEnd == nullptr) return nullptr;
-        }
-        const char* const next = lineEnd + 1;
-        const std::string_view line(begin, static_cast<std::size_t>(next - begin));
-        if (line.size() > WholeLineLimit) return nullptr;
+        runs.Room = FOutput.Reserve(OutputRoom);
+        runs.Next = runs.Room;
+        runs.RoomEnd = runs.Room + OutputRoom;
+    }
 
+    void GiveBackRoom(const TRunOutput& runs) noexcept
+    {
+        FOutput.Commit(static_cast<std::size_t>(runs.Next - runs.Room));
+    }
+
+    // The runs up to stop written, the room given back.
+    void PutRunsUpTo(const TRunOutput& runs, const char* const stop)
+    {
+        GiveBackRoom(runs);
+        FOutput.Put({runs.Unwritten, static_cast<std::size_t>(stop - runs.Unwritten)});
+    }
+
+    // The lines from p, at a line's start in the marked block, that lie
+    // wholly in it: where the first line without LF starts, everything
+    // before it written. A function of its own, the hot loop, so that its
+    // values stay in registers.
+    [[gnu::noinline]] const char* ConsumeMarkedLines(const char* const p)
+    {
+        const char* const begin = FMarks.Begin();
+        auto start = static_cast<std::size_t>(p - begin);  // of the line
+        std::size_t word = start / TBlockMarks::WordBits;
+        TBlockMarks::TWord lineEnds = FMarks.LineEndsOf(word) & ~TBlockMarks::TWord{0} << start % TBlockMarks::WordBits;
+        TRunOutput runs{p, nullptr, nullptr, nullptr};
+        TakeRoom(runs);
+        for (;;) {
+            while (lineEnds == 0 && ++word < FMarks.Words()) lineEnds = FMarks.LineEndsOf(word);
+            if (lineEnds == 0) break;
+            const std::size_t lineEnd =
+                word * TBlockMarks::WordBits + static_cast<std::size_t>(std::countr_zero(lineEnds));
+            ConsumeMarkedLine(start, lineEnd - start, runs);
+            lineEnds &= lineEnds - 1;
+            start = lineEnd + 1;
+        }
+        PutRunsUpTo(runs, begin + start);
+        return begin + start;
+    }
+
+    // The line at start (an offset in the marked block), its LF length bytes
+    // after.
+    [[gnu::always_inline]] void ConsumeMarkedLine(const std::size_t start, const std::size_t length, TRunOutput& runs)
+    {
+        const char* const line = FMarks.Begin() + start;
+        // The marks part at every delimiter, which a quote may hide.
+        const TFieldPlace place = FMarks.QuoteFrom(start) < start + length ? FindQuotedField(line, length)
+                                                                           : FMarks.FindField(start, length, FSelection.Field);
         ++FLineNumber;
-        if (number < FSelection.Field) {
-            FOutput.Put(line);
-            EndShortLine(number, WithoutLineEnd(line.substr(0, line.size() - 1)).empty());
-            return next;
+        if (place.Fields < FSelection.Field) {
+            EndShortLine(place.Fields, WithoutLineEnd({line, length}).empty());
+            return;
         }
-        std::string_view field(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
-        if (fieldEndsLine) field = WithoutLineEnd(field);
+        std::string_view field(line + place.Start, place.End - place.Start);
+        if (place.End == length) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
-            FOutput.Put(line);
             EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return next;
+            return;
         }
-        PutWithFieldConverted(line, field);
-        return next;
+        const std::string_view entry = EntryOfField(field);
+        auto before = static_cast<std::size_t>(entry.data() - runs.Unwritten);
+        if (before + ResultCapacity > OutputRoom) {
+            // A run longer than the room: out on its own.
+            PutRunsUpTo(runs, entry.data());
+            TakeRoom(runs);
+            runs.Unwritten = entry.data();
+            before = 0;
+        } else {
+            if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
+                GiveBackRoom(runs);
+                TakeRoom(runs);
+            }
+            if (before <= RunWindow) {
+                // One copy of a fixed size, which the block has room for past
+                // its end (Run); what lies past the run is written over.
+                std::memcpy(runs.Next, runs.Unwritten, RunWindow);
+            } else {
+                std::memcpy(runs.Next, runs.Unwritten, before);
+            }
+        }
+        std::size_t size = 0;
+        if (ConvertFieldEntry(entry, runs.Next + before, size)) {
+            runs.Next += before + size;
+            runs.Unwritten = entry.data() + entry.size();
+        }
+    }
+
+    // FindField for a line with quotes, its LF length bytes after line.
+    TFieldPlace FindQuotedField(const char* const line, const std::size_t length) const noexcept
+    {
+        TFieldScanner scanner(FSelection.Delimiter);
+        const char* const lineEnd = line + length;
+        TFieldPlace place;
+        const char* fieldEnd = scanner.FindFieldEnd(line, lineEnd);
+        for (; place.Fields < FSelection.Field && fieldEnd != lineEnd; ++place.Fields) {
+            scanner.StartField();
+            place.Start = static_cast<std::size_t>(fieldEnd + 1 - line);
+            fieldEnd = scanner.FindFieldEnd(fieldEnd + 1, lineEnd);
+        }
+        place.End = static_cast<std::size_t>(fieldEnd - line);
+        return place;
     }
 
     // --- A line streamed, piece by piece.
@@ -343,6 +442,7 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
+    TBlockMarks FMarks;
 
     TPart FPart = TPart::BeforeField;
     bool FAtLineStart = true;

@@ -1,0 +1,172 @@
+// The LFs and delimiters of a block of input as bitmaps, a bit for each
+// byte, found in one pass: a line is then parted by bit scans, without a
+// search per field, and no line waits for the search of the one before.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "cli/modes/FieldScanner.h"
+#include "cli/streams/ByteStreams.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Where a line's field stands, in bytes from the line's start.
+struct TFieldPlace {
+    // The field's number; a line without it: the number of its fields.
+    std::uint32_t Fields = 1;
+    std::size_t Start = 0;  // of the field
+    std::size_t End = 0;    // its delimiter or LF; of a line without it, the LF
+};
+
+class TBlockMarks {
+public:
+    using TWord = std::uint64_t;
+    static constexpr std::size_t WordBits = 64;
+
+    TBlockMarks()
+        : FLineEnds(new TWord[WordCapacity]), FDelimiters(new TWord[WordCapacity])
+    {
+    }
+
+    // Marks the bytes of [begin, end), at most InputBlockSize of them; byte
+    // begin + i is bit i. The bytes stay borrowed until the next call.
+    void Mark(const char* const begin, const char* const end, const char delimiter) noexcept
+    {
+        FBegin = begin;
+        FSize = static_cast<std::size_t>(end - begin);
+        std::size_t word = 0;
+#if defined(__SSE2__)
+        const __m128i lineEnds = _mm_set1_epi8('\n');
+        const __m128i delimiters = _mm_set1_epi8(delimiter);
+        const auto bitsOf = [](__m128i chunk, __m128i wanted, std::size_t part) {
+            return TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))} << part;
+        };
+        for (; (word + 1) * WordBits <= FSize; ++word) {
+            const char* const bytes = begin + word * WordBits;
+            TWord lineEndBits = 0;
+            TWord delimiterBits = 0;
+            for (std::size_t part = 0; part < WordBits; part += sizeof(__m128i)) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
+                lineEndBits |= bitsOf(chunk, lineEnds, part);
+                delimiterBits |= bitsOf(chunk, delimiters, part);
+            }
+            FLineEnds[word] = lineEndBits;
+            FDelimiters[word] = delimiterBits;
+        }
+#endif
+        // The rest a byte at a time, and after the last word one of none,
+        // which DelimitersFrom reads.
+        FWords = (FSize + WordBits - 1) / WordBits;
+        for (; word <= FWords; ++word) {
+            TWord lineEndBits = 0;
+            TWord delimiterBits = 0;
+            for (std::size_t i = word * WordBits; i < FSize && i < (word + 1) * WordBits; ++i) {
+                const TWord bit = TWord{1} << (i % WordBits);
+                if (begin[i] == '\n') lineEndBits |= bit;
+                if (begin[i] == delimiter) delimiterBits |= bit;
+            }
+            FLineEnds[word] = lineEndBits;
+            FDelimiters[word] = delimiterBits;
+        }
+        FindQuote(0);
+    }
+
+    const char* Begin() const noexcept { return FBegin; }
+    std::size_t Size() const noexcept { return FSize; }
+    std::size_t Words() const noexcept { return FWords; }
+
+    // The LFs of bytes word * 64 to word * 64 + 63; word < Words().
+    TWord LineEndsOf(std::size_t word) const noexcept { return FLineEnds[word]; }
+
+    // Field `field` (from 1) of the line at `line` (an offset) whose LF lies
+    // length bytes after it, parted at every delimiter: the caller sees to
+    // quotes.
+    TFieldPlace FindField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
+    {
+        // A word of marks from the line's start holds most lines whole; the
+        // LF comes before any delimiter of the next line.
+        TWord ends = DelimitersFrom(line);
+        if (length < WordBits) ends |= TWord{1} << length;
+        TFieldPlace place;
+        for (; place.Fields < field; ++place.Fields) {
+            if (ends == 0) return FindFarField(line, length, field);
+            const auto at = static_cast<std::size_t>(std::countr_zero(ends));
+            if (at == length) {
+                place.End = at;
+                return place;
+            }
+            place.Start = at + 1;
+            ends &= ends - 1;
+        }
+        if (ends == 0) return FindFarField(line, length, field);
+        place.End = static_cast<std::size_t>(std::countr_zero(ends));
+        return place;
+    }
+
+    // The first quote at or after at (<= Size()), or Size(). at never goes
+    // back from one call to the next: every byte is searched once.
+    std::size_t QuoteFrom(std::size_t at) noexcept
+    {
+        if (FQuoteAt < at) FindQuote(at);
+        return FQuoteAt;
+    }
+
+private:
+    void FindQuote(std::size_t at) noexcept
+    {
+        const void* const quote = std::memchr(FBegin + at, FieldQuote, FSize - at);
+        FQuoteAt = quote == nullptr ? FSize : static_cast<std::size_t>(static_cast<const char*>(quote) - FBegin);
+    }
+
+    // The delimiters of the 64 bytes from at (< Size()): bit i for byte
+    // at + i, none past the block.
+    TWord DelimitersFrom(std::size_t at) const noexcept
+    {
+        const std::size_t word = at / WordBits;
+        const unsigned shift = at % WordBits;
+        // Two shifts, as a shift by 64 is undefined.
+        return FDelimiters[word] >> shift | (FDelimiters[word + 1] << 1) << (WordBits - 1 - shift);
+    }
+
+    // The first delimiter in [at, limit), or limit.
+    std::size_t DelimiterFrom(std::size_t at, const std::size_t limit) const noexcept
+    {
+        std::size_t word = at / WordBits;
+        TWord bits = FDelimiters[word] & ~TWord{0} << at % WordBits;
+        while (bits == 0) {
+            if (++word * WordBits >= limit) return limit;
+            bits = FDelimiters[word];
+        }
+        return std::min(word * WordBits + static_cast<std::size_t>(std::countr_zero(bits)), limit);
+    }
+
+    // FindField for a field that ends further than a word from the line's
+    // start: a word at a time.
+    TFieldPlace FindFarField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
+    {
+        TFieldPlace place;
+        for (;;) {
+            place.End = DelimiterFrom(line + place.Start, line + length) - line;
+            if (place.Fields == field || place.End == length) return place;
+            ++place.Fields;
+            place.Start = place.End + 1;
+        }
+    }
+
+    // One more word for the rest of a block, one for the word after it.
+    static constexpr std::size_t WordCapacity = InputBlockSize / WordBits + 2;
+
+    std::unique_ptr<TWord[]> FLineEnds;
+    std::unique_ptr<TWord[]> FDelimiters;
+    const char* FBegin = nullptr;  // borrowed: the caller's block
+    std::size_t FSize = 0;
+    std::size_t FWords = 0;
+    std::size_t FQuoteAt = 0;  // the first quote at or after the last place asked for
+};
