@@ -56,7 +56,7 @@ struct TConvertedDate {
 // for ResultCapacity bytes). The two bytes before the date's start and every
 // byte to end are readable; end is the end of the text, or at least
 // LongestDateInText bytes past the date's start.
-[[gnu::hot]] inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
+[[gnu::always_inline]] inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
                                     bool iso, char* const out) noexcept
 {
     const char* const start = separator - 4;
