@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/forms/CountForms.h"
 #include "cli/forms/EntryForms.h"
 #include "cli/forms/Refusals.h"
 
@@ -43,7 +44,9 @@ enum class TEntryAnswer {
 inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out, std::size_t& size,
                                  std::string& message)
 {
-    const TEntryResult result = ConvertEntryForm(entry, rules, out);
+    // Counts go straight to their forms: a filter of counts does nothing else.
+    const TEntryResult result =
+        rules.Count != nullptr ? ConvertCountForms(entry, rules, out) : ConvertEntryForm(entry, rules, out);
     if (result.Outcome == TEntryOutcome::Converted) {
         size = result.Size;
         return TEntryAnswer::Converted;
