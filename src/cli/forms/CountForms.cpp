@@ -4,22 +4,19 @@
 #include <cstdint>
 
 #include "cli/forms/FixedDigits.h"
+#include "cli/forms/YearDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayCounts.h"
 
 namespace {
 
+using fixeddigits::IsDigit;
 using fixeddigits::ReadDigits;
 using fixeddigits::TDigits;
 
 // More digits than this name no day of any kind: refused as outside the
 // calendar, not read, so that no count overflows.
 constexpr std::size_t LongestCount = 15;
-
-constexpr bool IsDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
 
 // The day number of January 1 of every year, 1..10000: a day's year is
 // found by one multiplication and a look at this table, not by division
@@ -119,33 +116,24 @@ TEntryResult WriteCount(std::int32_t dayNumber, const TEntryRules& rules, char* 
 }
 
 // YYYY-DDD, YYYY/DDD, YYYY-MM-DD or YYYY/MM/DD to its count: the day must
-// exist, as ISO 8601 means it.
+// exist, as ISO 8601 means it; a refusal names what the other forms name.
 TEntryResult ConvertDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     TDigits digits{};
     const char* const bytes = entry.data();
-    std::int32_t year = 0;
-    std::int32_t dayOfYear = 0;
     if (entry.size() == 8 && ReadDigits<8, 4>(bytes, digits)) {
-        year = digits.ValueOf<0, 4>();
-        dayOfYear = digits.ValueOf<4, 3>();
+        const std::int32_t year = digits.ValueOf<0, 4>();
+        const std::int32_t dayOfYear = digits.ValueOf<4, 3>();
         if (year < daynumber::FirstYear || dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) {
             return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
         }
         return WriteCount(daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1, rules, out);
     }
     if (entry.size() == 10 && ReadDigits<10, 4, 7>(bytes, digits)) {
-        year = digits.ValueOf<0, 4>();
-        const std::int32_t month = digits.ValueOf<4, 2>();
-        const std::int32_t day = digits.ValueOf<6, 2>();
-        if (!daynumber::IsValidDate(year, month, day)) {
-            char* end = resulttext::PutYear(out, static_cast<std::uint32_t>(year));
-            *end++ = '/';
-            end = resulttext::PutTwoDigits(end, static_cast<std::uint32_t>(month));
-            *end++ = '/';
-            return Written(TEntryOutcome::NotADate, out, resulttext::PutTwoDigits(end, static_cast<std::uint32_t>(day)));
-        }
-        return WriteCount(daynumber::DayNumberOf(year, month, day), rules, out);
+        yearday::TYearDay yearDay;
+        const TEntryResult read = yearday::ReadCalendarDate<4>(digits, rules, yearDay, out);
+        if (read.Outcome != TEntryOutcome::Converted) return read;
+        return WriteCount(daynumber::DayNumberOf(yearDay.Year, 1, 1) + yearDay.DayOfYear - 1, rules, out);
     }
     return {TEntryOutcome::NotACount, 0};
 }

@@ -21,6 +21,11 @@ struct TDigits {
     }
 };
 
+constexpr bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
 // What may stand between the fields of a date: what vtdate itself writes.
 constexpr bool IsDateSeparator(char c) noexcept
 {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "cli/forms/EntryForms.h"
+#include "cli/forms/FixedDigits.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
@@ -21,10 +22,7 @@ namespace textdates {
 // bytes past a date's start knows whether a date stands there.
 inline constexpr std::size_t LongestDateInText = 10 + 1 + timeofday::LongestTime + 2;
 
-constexpr bool IsDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
+using fixeddigits::IsDigit;
 
 // What may not touch a date: ASCII letters and digits. Bytes of other
 // scripts may, so that a date stands out in Japanese text too.

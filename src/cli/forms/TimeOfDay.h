@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/forms/FixedDigits.h"
+
 namespace timeofday {
 
 inline constexpr int LastHour = 23;
@@ -17,10 +19,7 @@ inline constexpr std::size_t LongestFraction = 9;
 // hh:mm:ss, a fraction of nine digits after its mark, and +hh:mm.
 inline constexpr std::size_t LongestTime = 8 + 1 + LongestFraction + 6;
 
-constexpr bool IsDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
+using fixeddigits::IsDigit;
 
 // Two digits at p, before end, of a value from 0 to last.
 constexpr bool IsTwoDigits(const char* p, const char* end, int last) noexcept

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "cli/modes/ByteSearch.h"
 
 namespace {
 
@@ -27,23 +25,13 @@ TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char
 
 const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const noexcept
 {
-    // A line that can hold an entry is short: sixteen bytes at a compare
-    // (where the processor has SSE2), then a plain loop, find its end sooner
-    // than a call to memchr, which is left to the long ones.
+    // A line that can hold an entry is short: a scan of its first bytes
+    // finds its end sooner than a call to memchr, which is left to the long
+    // ones.
     if (!FSkipping) {
         const std::size_t searched = size < LongestKeptLine + 1 ? size : LongestKeptLine + 1;
-        std::size_t i = 0;
-#if defined(__SSE2__)
-        const __m128i lineFeeds = _mm_set1_epi8('\n');
-        for (; i + sizeof(__m128i) <= size && i < searched; i += sizeof(__m128i)) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
-            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
-            if (mask != 0) return begin + i + __builtin_ctz(mask);  // the first LF: none before this chunk
-        }
-#endif
-        for (; i < searched; ++i) {
-            if (begin[i] == '\n') return begin + i;
-        }
+        const char* const found = FindFirstOf(begin, begin + searched, '\n', '\n', '\n');
+        if (found != begin + searched) return found;
         if (searched == size) return nullptr;
     }
     return static_cast<const char*>(std::memchr(begin, '\n', size));

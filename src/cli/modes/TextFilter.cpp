@@ -5,11 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "cli/forms/TextDates.h"
+#include "cli/modes/ByteSearch.h"
 
 namespace {
 
@@ -28,25 +25,6 @@ constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
 constexpr std::size_t ShortRun = 4096;
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
-
-// The first '-' or '/' in [p, end), or end: sixteen bytes at a compare
-// where the processor has SSE2.
-const char* FindSeparator(const char* p, const char* const end) noexcept
-{
-#if defined(__SSE2__)
-    constexpr std::ptrdiff_t chunk = sizeof(__m128i);
-    const __m128i dashes = _mm_set1_epi8('-');
-    const __m128i slashes = _mm_set1_epi8('/');
-    for (; end - p >= chunk; p += chunk) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, dashes), _mm_cmpeq_epi8(bytes, slashes));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
-        if (mask != 0) return p + __builtin_ctz(mask);
-    }
-#endif
-    while (p < end && *p != '-' && *p != '/') ++p;
-    return p;
-}
 
 class TTextFilter {
 public:
@@ -98,7 +76,7 @@ private:
         const char* written = block + pending;
         char result[ResultCapacity];
         while (p < stop) {
-            p = FindSeparator(p, stop);
+            p = FindFirstOf(p, stop, '-', '/', '/');
             if (p == stop) break;
             const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, FTarget, FIso, result);
             if (date.End == nullptr) {
