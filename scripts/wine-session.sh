@@ -94,12 +94,40 @@ else
   trap cleanup EXIT
 fi
 
+# A step of the prefix's setup. Wine's output goes to a log, not to the
+# caller: a failed step is named, with what Wine printed and the room left
+# on the prefix's disk (a new prefix takes about 700 MB), instead of ending
+# the session without a word.
+setup_log=$(mktemp)
+trap 'rm -f "$setup_log"; cleanup' EXIT
+setup_step() {
+  local what=$1
+  shift
+  local code=0
+  "$@" </dev/null >"$setup_log" 2>&1 9>&- || code=$?
+  [ "$code" = 0 ] && return 0
+  {
+    echo "wine-session: $what failed (exit $code) in $WINEPREFIX"
+    tail -n 20 "$setup_log" | sed 's/^/  wine: /'
+    df -h "$WINEPREFIX" | sed 's/^/  df: /'
+  } >&2
+  return "$code"
+}
+
 # Wine's background services are started here, with no terminal or pipe
 # of ours: a service that inherited ctest's output pipe would keep it open
 # and ctest would wait for it forever. A new prefix is made once (about
-# 10 s); later sessions reuse it.
-"$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
-"$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+# 10 s); later sessions reuse it. Its first boot gets a second try after a
+# failure, from a server started afresh.
+start_wine() {
+  setup_step "starting wineserver" "$wineserver" -p && setup_step "wineboot" "$wine" wineboot
+}
+if ! start_wine; then
+  "$wineserver" -k >/dev/null 2>&1 || true
+  sleep 2
+  echo "wine-session: trying the server and wineboot once more" >&2
+  start_wine || exit 1
+fi
 # Wine draws the caption buttons with the Marlett symbol font (else the
 # close box shows an "r"). Debian's Wine does not look for it where
 # fonts-wine puts it, but it does read the prefix's own Fonts folder.
@@ -111,18 +139,20 @@ fi
 # every window it hides. Unmanaged windows (Wine draws their frames itself,
 # as it does here anyway) skip that wait. A desktop's manager keeps its own.
 if [ -z "${VT_OWN_DISPLAY:-}" ]; then
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
+  setup_step "unmanaged windows" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
 fi
 # Times New Roman is not free; Liberation Serif has the same metrics, so
 # texts take the room on screen that they take on Windows.
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f \
-  </dev/null >/dev/null 2>&1 9>&-
+setup_step "the font replacement" \
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f
 # The dialog font has no Japanese; linking it to IPA Gothic shows the error
 # messages in screenshots as a Japanese Windows shows them.
 for face in Tahoma 'MS Shell Dlg'; do
-  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
-    /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1 9>&-
+  setup_step "the font link of $face" "$wine" reg add \
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+    /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f
 done
+rm -f "$setup_log"
 
 "$@" 9>&-
 exit

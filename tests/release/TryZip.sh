@@ -20,5 +20,10 @@ if [ "$arch" = win64 ]; then
 else
   prefix=$root/build/wineprefix-$arch
 fi
+code=0
 VT_WINEARCH=$arch VT_WINEPREFIX=$prefix \
-  bash "$root/scripts/wine-session.sh" bash "$VT_RELEASE_TESTS/TryZipInSession.sh" "$arch" "$folder/$name" "$work"
+  bash "$root/scripts/wine-session.sh" bash "$VT_RELEASE_TESTS/TryZipInSession.sh" "$arch" "$folder/$name" "$work" \
+  || code=$?
+# The fresh prefix takes about 700 MB, which nothing after this test needs.
+[ "$arch" = win64 ] && rm -rf "$prefix" "$prefix.lock"
+exit "$code"
