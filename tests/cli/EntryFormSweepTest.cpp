@@ -2,10 +2,13 @@
 // bare digits of the same date do, and vtdate reads back what it writes,
 // for every day of the calendar (native, optimised, beside the agreement
 // with the window's path).
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +241,61 @@ TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
         const TAnswer back = AnswerOf(jde.Text, rules);
         if (back != TAnswer{TEntryOutcome::Converted, calendar} && ++differences <= 5) {
             ADD_FAILURE() << calendar << " -> " << jde.Text << " -> " << back.Text;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// YYYY-DDD and its date-times convert by a short path of their own; it gives
+// what the general path gives, result or refusal, for every year on the
+// days where a year turns, every day of the years where the calendar's
+// rules turn, with a byte spoilt at each place, under every style and
+// --to.
+TEST(EntryFormSweep, TheShortPathGivesWhatTheGeneralOneGives)
+{
+    const std::string tails[] = {"", "T14:03:07.123Z", "T23:59:60,5+14:00", "T24:00", "T14:03:07.1234567890Z", "T", "x"};
+    const auto every = [](std::initializer_list<int> values) { return std::vector<int>(values); };
+    std::vector<int> allDays;
+    for (int day = 0; day < 1000; ++day) allDays.push_back(day);
+    const std::vector<int> turningDays = every({0, 1, 59, 60, 365, 366, 367, 999});
+    const std::vector<int> turningYears = every({0, 1, 4, 99, 100, 400, 1900, 2000, 2024, 2026, 9999});
+    int differences = 0;
+    const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
+        char general[ResultCapacity];
+        const TEntryResult expected = ConvertEntryFormInGeneral(entry, rules, general);
+        const TAnswer answer = AnswerOf(entry, rules);
+        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
+            ADD_FAILURE() << entry << " gives " << answer.Text << ", the general path "
+                          << std::string(general, expected.Size);
+        }
+    };
+    for (const bool iso : {false, true}) {
+        for (const TConversionTarget target :
+             {TConversionTarget::Both, TConversionTarget::Calendar, TConversionTarget::Ordinal}) {
+            TEntryRules rules;
+            rules.Iso = iso;
+            rules.Target = target;
+            rules.Century = 2000;
+            for (int year = 0; year <= 9999; ++year) {
+                const bool turning = std::find(turningYears.begin(), turningYears.end(), year) != turningYears.end();
+                for (const int day : turning ? allDays : turningDays) {
+                    for (const char separator : {'-', '/'}) {
+                        const std::string date = Digits(year, 4) + separator + Digits(day, 3);
+                        for (const std::string& tail : tails) expectSame(date + tail, rules);
+                    }
+                }
+            }
+            // Each place spoilt: not a digit, a digit's neighbours, a byte
+            // whose low bits are a digit's.
+            for (std::size_t place = 0; place < 9; ++place) {
+                for (const char spoilt : {'/', ':', char{'0' - 1}, char{'9' + 1}, 'a', ' ', '\0', static_cast<char>(0xB5)}) {
+                    for (const std::string& tail : tails) {
+                        std::string entry = "2024-366" + tail;
+                        if (place < entry.size()) entry[place] = spoilt;
+                        expectSame(entry, rules);
+                    }
+                }
+            }
         }
     }
     EXPECT_EQ(differences, 0);

@@ -66,9 +66,9 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
         return Written(TEntryOutcome::Converted, out,
                        resulttext::PutOrdinalDate(out, day.Year, day.DayOfYear, separator));
     }
-    const resulttext::TMonthDay monthDay = resulttext::MonthDays.Days[daynumber::LeapYearIndex(day.Year)][day.DayOfYear];
+    char* const monthDay = resulttext::PutYear(out, static_cast<std::uint32_t>(day.Year));
     return Written(TEntryOutcome::Converted, out,
-                   resulttext::PutCalendarDate(out, {day.Year, monthDay.Month, monthDay.Day}, separator));
+                   resulttext::PutMonthDay(monthDay, daynumber::LeapYearIndex(day.Year), day.DayOfYear, separator));
 }
 
 // Digits with an optional leading '-' to the day they count.

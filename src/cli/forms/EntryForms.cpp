@@ -70,8 +70,8 @@ template <std::size_t YearDigits>
 constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
 
 // The places of an ISO 8601 date-time's 'T': after YYYY-DDD and YYYY-MM-DD.
-constexpr std::size_t OrdinalDateLength = 8;
-constexpr std::size_t CalendarDateLength = 10;
+using plaindates::CalendarDateLength;
+using plaindates::OrdinalDateLength;
 constexpr std::size_t ShortestTime = 5;  // hh:mm
 
 TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
@@ -159,7 +159,7 @@ TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept
     return rules;
 }
 
-TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     if (rules.Count != nullptr) return ConvertCountForms(entry, rules, out);
     if (rules.Jde) return ConvertJdeForms(entry, rules, out);

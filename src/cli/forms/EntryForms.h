@@ -14,6 +14,9 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/forms/FixedDigits.h"
+#include "cli/forms/PlainDates.h"
+#include "cli/forms/TimeOfDay.h"
 #include "cli/results/EntryResult.h"
 #include "date/DayCounts.h"
 #include "date/OrdinalConversion.h"
@@ -62,4 +65,32 @@ TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
 }
 
 // entry: any bytes. out: room for ResultCapacity bytes.
-TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
+TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
+
+static_assert(1 + timeofday::LongestTime <= plaindates::LongestShortText, "a date-time's 'T' and time are a short text");
+
+// The same conversion, with the forms that most input holds, YYYY-DDD and
+// its date-times, converting without a call. Whatever they do not convert
+// takes the general path, which says why.
+[[gnu::always_inline]] inline TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules,
+                                                            char* out) noexcept
+{
+    using namespace plaindates;
+    const bool plain = rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
+    if (plain && entry.size() >= OrdinalDateLength && fixeddigits::IsDateSeparator(entry[SeparatorPlace])) {
+        const char* const bytes = entry.data();
+        if (entry.size() == OrdinalDateLength) {
+            const std::size_t size = ConvertOrdinalDate(bytes, rules.Iso ? '-' : '/', out);
+            if (size != 0) return {TEntryOutcome::Converted, size};
+        } else if (bytes[OrdinalDateLength] == 'T' && bytes[SeparatorPlace] == '-' &&
+                   timeofday::IsTimeOfDay(bytes + OrdinalDateLength + 1, bytes + entry.size())) {
+            // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
+            const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
+            if (size != 0) {
+                const char* const end = PutShortText(out + size, entry.substr(OrdinalDateLength));
+                return Written(TEntryOutcome::Converted, out, end);
+            }
+        }
+    }
+    return ConvertEntryFormInGeneral(entry, rules, out);
+}

@@ -41,8 +41,8 @@ enum class TEntryAnswer {
 // A trimmed entry converted into out (room for ResultCapacity bytes), with
 // the result's size; or why it was refused, in message. Nothing is
 // allocated for an entry that converts.
-inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out, std::size_t& size,
-                                 std::string& message)
+[[gnu::always_inline]] inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out,
+                                                        std::size_t& size, std::string& message)
 {
     // Counts go straight to their forms: a filter of counts does nothing else.
     const TEntryResult result =
@@ -52,6 +52,6 @@ inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rule
         return TEntryAnswer::Converted;
     }
     if (result.Outcome == TEntryOutcome::Kept) return TEntryAnswer::Kept;
-    message = RefusalMessage(entry, result, out, rules);
+    PutRefusalMessage(message, entry, result, out, rules);
     return TEntryAnswer::Refused;
 }

@@ -3,8 +3,11 @@
 // separators put them, so no form is parsed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace fixeddigits {
 
@@ -58,5 +61,61 @@ template <std::size_t Length, std::size_t FirstSeparator = NoSeparator, std::siz
     }
     return read;
 }
+
+// Eight bytes as one number, byte i at bits 8i: one load where the machine
+// keeps its bytes in that order.
+constexpr std::uint64_t EightBytesAt(const char* p) noexcept
+{
+    std::uint64_t bytes = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::memcpy(&bytes, p, sizeof bytes);
+        return bytes;
+    }
+    for (int i = 0; i < 8; ++i) bytes |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    return bytes;
+}
+
+// The mask of byte i of such a number.
+constexpr std::uint64_t ByteMask(int i) noexcept
+{
+    return std::uint64_t{0xFF} << (8 * i);
+}
+
+constexpr std::uint32_t ByteOf(std::uint64_t number, int i) noexcept
+{
+    return static_cast<std::uint32_t>((number >> (8 * i)) & 0xFF);
+}
+
+// Eight bytes of digits and separators read at once: each digit's value in
+// its byte, and whether every byte outside separators (a mask of whole
+// bytes, which the caller checks) is a digit.
+struct TEightDigits {
+    std::uint64_t Values = 0;
+    bool AllDigits = false;
+};
+
+constexpr TEightDigits ReadEightDigits(const char* p, std::uint64_t separators) noexcept
+{
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    const std::uint64_t bytes = (EightBytesAt(p) & ~separators) | (zeros & separators);
+    // '0'..'9' are 0x30..0x39: a high half of 3, and none past it when 6 is
+    // added to the low half.
+    constexpr std::uint64_t highHalves = 0xF0F0F0F0F0F0F0F0;
+    const bool allDigits =
+        ((bytes & highHalves) | (((bytes + 0x0606060606060606) & highHalves) >> 4)) == 0x3333333333333333;
+    return {bytes - zeros, allDigits};
+}
+
+// Of such values, each byte ten times its digit and the next one: the two
+// digits from it as a number, at most 99.
+constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
+{
+    return values * 10 + (values >> 8);
+}
+
+static_assert(ByteOf(DigitPairs(ReadEightDigits("2026-253", ByteMask(4)).Values), 0) == 20);
+static_assert(ByteOf(DigitPairs(ReadEightDigits("2026-253", ByteMask(4)).Values), 5) == 25);
+static_assert(!ReadEightDigits("2026-2x3", ByteMask(4)).AllDigits);
+static_assert(!ReadEightDigits("2026-2:3", ByteMask(4)).AllDigits);
 
 }  // namespace fixeddigits

@@ -76,6 +76,12 @@ std::string RefusalMessage(std::string_view entry, const TEntryResult& result, c
     return NotAnEntryMessage(entry, false, jde);
 }
 
+void PutRefusalMessage(std::string& message, std::string_view entry, const TEntryResult& result, const char* out,
+                       const TEntryRules& rules)
+{
+    message = RefusalMessage(entry, result, out, rules);
+}
+
 std::string TooLongEntryMessage(std::string_view start, bool jde)
 {
     while (!start.empty() && IsEntryBlank(start.front())) start.remove_prefix(1);

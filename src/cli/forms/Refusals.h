@@ -13,6 +13,10 @@
 std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out,
                            const TEntryRules& rules);
 
+// The same, into message: a call out of the way of the conversions that work.
+[[gnu::cold]] void PutRefusalMessage(std::string& message, std::string_view entry, const TEntryResult& result,
+                                     const char* out, const TEntryRules& rules);
+
 // The message of a text too long to hold an entry; start: its first bytes,
 // blanks before them left out.
 std::string TooLongEntryMessage(std::string_view start, bool jde);

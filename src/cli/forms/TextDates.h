@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "cli/forms/EntryForms.h"
 #include "cli/forms/FixedDigits.h"
+#include "cli/forms/PlainDates.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
@@ -25,10 +27,24 @@ inline constexpr std::size_t LongestDateInText = 10 + 1 + timeofday::LongestTime
 using fixeddigits::IsDigit;
 
 // What may not touch a date: ASCII letters and digits. Bytes of other
-// scripts may, so that a date stands out in Japanese text too.
+// scripts may, so that a date stands out in Japanese text too. A table:
+// every date found asks it twice.
+struct TWordBytes {
+    bool Of[256]{};
+
+    constexpr TWordBytes()
+    {
+        for (int c = 0; c < 256; ++c) {
+            Of[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        }
+    }
+};
+
+inline constexpr TWordBytes WordBytes;
+
 constexpr bool IsWordByte(char c) noexcept
 {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return WordBytes.Of[static_cast<unsigned char>(c)];
 }
 
 constexpr bool IsSeparator(char c) noexcept
@@ -57,21 +73,18 @@ struct TConvertedDate {
 [[gnu::always_inline]] inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
                                     bool iso, char* const out) noexcept
 {
-    const char* const start = separator - 4;
+    const char* const start = separator - plaindates::SeparatorPlace;
     const char mark = *separator;
-    if (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3])) return {};
     // Standing alone before: nothing of a word, and no number joined on.
     if (IsWordByte(start[-1]) || (IsSeparator(start[-1]) && IsDigit(start[-2]))) return {};
 
     const bool toOrdinal = target == TConversionTarget::Ordinal;
-    const std::size_t dateLength = toOrdinal ? 10 : 8;
+    const std::size_t dateLength = toOrdinal ? plaindates::CalendarDateLength : plaindates::OrdinalDateLength;
     if (static_cast<std::size_t>(end - start) < dateLength) return {};
-    if (toOrdinal) {
-        if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark || !IsDigit(separator[4]) ||
-            !IsDigit(separator[5])) {
-            return {};
-        }
-    } else if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || !IsDigit(separator[3])) {
+    // The ordinal date's digits are read as it converts, below.
+    if (toOrdinal && (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3]) ||
+                      !IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark ||
+                      !IsDigit(separator[4]) || !IsDigit(separator[5]))) {
         return {};
     }
     const char* const dateEnd = start + dateLength;
@@ -85,24 +98,24 @@ struct TConvertedDate {
         return {};
     }
 
-    const std::int32_t year = ValueOf(start, 4);
-    if (year < daynumber::FirstYear) return {};
-    const int leap = daynumber::LeapYearIndex(year);
-    const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[leap];
     const char written = iso ? '-' : mark;
     char* result = out;
     if (toOrdinal) {
+        const std::int32_t year = ValueOf(start, 4);
+        if (year < daynumber::FirstYear) return {};
+        const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[daynumber::LeapYearIndex(year)];
         const std::int32_t month = ValueOf(separator + 1, 2);
         const std::int32_t day = ValueOf(separator + 4, 2);
         if (month < 1 || month > 12 || day < 1 || day > before[month] - before[month - 1]) return {};
         result = resulttext::PutOrdinalDate(result, year, before[month - 1] + day, written);
     } else {
-        const std::int32_t dayOfYear = ValueOf(separator + 1, 3);
-        if (dayOfYear < 1 || dayOfYear > before[12]) return {};
-        const resulttext::TMonthDay monthDay = resulttext::MonthDays.Days[leap][dayOfYear];
-        result = resulttext::PutCalendarDate(result, {year, monthDay.Month, monthDay.Day}, written);
+        const std::size_t size = plaindates::ConvertOrdinalDate(start, written, result);
+        if (size == 0) return {};
+        result += size;
     }
-    result = resulttext::PutText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});  // 'T' and time
+    if (after != dateEnd) {  // 'T' and time
+        result = plaindates::PutShortText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});
+    }
     return {after, static_cast<std::size_t>(result - out)};
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "cli/forms/FixedDigits.h"
@@ -21,16 +22,33 @@ inline constexpr std::size_t LongestTime = 8 + 1 + LongestFraction + 6;
 
 using fixeddigits::IsDigit;
 
-// Two digits at p, before end, of a value from 0 to last.
-constexpr bool IsTwoDigits(const char* p, const char* end, int last) noexcept
+// Two digits at p, of a value from 0 to last; the caller has seen that
+// both bytes are there. No branch: times are read by the million.
+constexpr bool IsTwoDigitsUpTo(const char* p, int last) noexcept
 {
-    return end - p >= 2 && IsDigit(p[0]) && IsDigit(p[1]) && (p[0] - '0') * 10 + (p[1] - '0') <= last;
+    const unsigned tens = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    const unsigned ones = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    return (tens <= 9) & (ones <= 9) & (tens * 10 + ones <= static_cast<unsigned>(last));
 }
 
-// hh:mm at p: hours or an offset's hours, then minutes.
+// hh:mm at p, before end: hours or an offset's hours, then minutes.
 constexpr bool IsHoursAndMinutes(const char* p, const char* end) noexcept
 {
-    return IsTwoDigits(p, end, LastHour) && end - p >= 5 && p[2] == ':' && IsTwoDigits(p + 3, end, LastMinute);
+    return end - p >= 5 && p[2] == ':' && IsTwoDigitsUpTo(p, LastHour) & IsTwoDigitsUpTo(p + 3, LastMinute);
+}
+
+// hh:mm:ss at p, before end, its eight bytes read at once: the time that
+// most date-times hold.
+constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
+{
+    using namespace fixeddigits;
+    constexpr int firstColon = 2;
+    constexpr int secondColon = 5;
+    if (end - p < 8 || p[firstColon] != ':' || p[secondColon] != ':') return false;
+    const TEightDigits digits = ReadEightDigits(p, ByteMask(firstColon) | ByteMask(secondColon));
+    const std::uint64_t pairs = DigitPairs(digits.Values);
+    return digits.AllDigits & (ByteOf(pairs, 0) <= LastHour) & (ByteOf(pairs, 3) <= LastMinute) &
+           (ByteOf(pairs, 6) <= LastSecond);
 }
 
 // Where the time of day that starts at p (just after the 'T') ends: the
@@ -38,10 +56,9 @@ constexpr bool IsHoursAndMinutes(const char* p, const char* end) noexcept
 // it is complete. p itself when no time stands there.
 constexpr const char* EndOfTime(const char* const p, const char* const end) noexcept
 {
-    if (!IsHoursAndMinutes(p, end)) return p;
-    const char* q = p + 5;
-    if (end - q >= 3 && q[0] == ':' && IsTwoDigits(q + 1, end, LastSecond)) {
-        q += 3;
+    const char* q = p + 5;  // after hh:mm
+    if (IsWholeSeconds(p, end)) {
+        q = p + 8;
         if (end - q >= 2 && (q[0] == '.' || q[0] == ',') && IsDigit(q[1])) {
             const char* digits = q + 1;
             const char* digitsEnd = digits;
@@ -49,6 +66,8 @@ constexpr const char* EndOfTime(const char* const p, const char* const end) noex
             if (static_cast<std::size_t>(digitsEnd - digits) <= LongestFraction) q = digitsEnd;
             else return p;  // more digits than a fraction holds: no time at all
         }
+    } else if (!IsHoursAndMinutes(p, end)) {
+        return p;
     }
     if (q < end && q[0] == 'Z') return q + 1;
     if (end - q >= 6 && (q[0] == '+' || q[0] == '-') && IsHoursAndMinutes(q + 1, end)) return q + 6;
@@ -71,5 +90,8 @@ static_assert(IsTimeOfDay("23:59:60.123456789+14:00"));
 static_assert(!IsTimeOfDay("24:00"));
 static_assert(!IsTimeOfDay("14:60"));
 static_assert(!IsTimeOfDay("14:03:07.1234567890Z"));
+static_assert(IsTimeOfDay("00:00:00") && IsTimeOfDay("23:59:60Z") && IsTimeOfDay("14:03:07-03:30"));
+static_assert(!IsTimeOfDay("24:00:00") && !IsTimeOfDay("23:60:00") && !IsTimeOfDay("23:59:61"));
+static_assert(!IsTimeOfDay("2a:00:00") && !IsTimeOfDay("14:03:0"));
 
 }  // namespace timeofday

@@ -21,7 +21,7 @@ constexpr std::size_t YearLength = 4;
 // before it, and the bytes held back.
 constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
 // The bytes between two dates that are copied with the second one's result
-// into the output in one piece; more go through Put, which takes any size.
+// into the output's room; more go through Put, which takes any size.
 constexpr std::size_t ShortRun = 4096;
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
@@ -76,20 +76,22 @@ private:
         const char* written = block + pending;
         char result[ResultCapacity];
         while (p < stop) {
-            p = FindFirstOf(p, stop, '-', '/', '/');
+            p = FindFirstOfPair<'-', '/'>(p, stop);
             if (p == stop) break;
-            const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, FTarget, FIso, result);
+            const char* const start = p - YearLength;
+            const auto before = static_cast<std::size_t>(start - written);
+            // After a short run of bytes since the last date, the result goes
+            // straight into the output behind them; the run is copied only
+            // when a date stands here.
+            const bool inPlace = before <= ShortRun;
+            char* const room = inPlace ? FOutput.Reserve(before + ResultCapacity) + before : result;
+            const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, FTarget, FIso, room);
             if (date.End == nullptr) {
                 ++p;
                 continue;
             }
-            const char* const start = p - YearLength;
-            const auto before = static_cast<std::size_t>(start - written);
-            if (before <= ShortRun) {
-                // The bytes since the last date and this one's result, in one piece.
-                char* const room = FOutput.Reserve(before + ResultCapacity);
-                std::memcpy(room, written, before);
-                std::memcpy(room + before, result, date.Size);
+            if (inPlace) {
+                std::memcpy(room - before, written, before);
                 FOutput.Commit(before + date.Size);
             } else {
                 Write(written, start);

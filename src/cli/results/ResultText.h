@@ -4,6 +4,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -67,6 +68,39 @@ inline constexpr TMonthDayTable MonthDays;
 static_assert(MonthDays.Days[0][365].Month == 12 && MonthDays.Days[0][365].Day == 31);
 static_assert(MonthDays.Days[1][60].Month == 2 && MonthDays.Days[1][60].Day == 29);
 static_assert(MonthDays.Days[0][60].Month == 3 && MonthDays.Days[0][60].Day == 1);
+
+// The same as text, "?mm?dd" with the separators still to be put in: a
+// calendar date's month and day cost one copy.
+struct TMonthDayTexts {
+    static constexpr std::size_t Size = 6;  // ?mm?dd
+    char Days[2][367][8]{};                 // eight bytes, for one whole copy
+
+    constexpr TMonthDayTexts()
+    {
+        for (int leap = 0; leap < 2; ++leap) {
+            for (int dayOfYear = 1; dayOfYear <= 366; ++dayOfYear) {
+                const TMonthDay monthDay = MonthDays.Days[leap][dayOfYear];
+                char* const text = Days[leap][dayOfYear];
+                text[1] = static_cast<char>('0' + monthDay.Month / 10);
+                text[2] = static_cast<char>('0' + monthDay.Month % 10);
+                text[4] = static_cast<char>('0' + monthDay.Day / 10);
+                text[5] = static_cast<char>('0' + monthDay.Day % 10);
+            }
+        }
+    }
+};
+
+inline constexpr TMonthDayTexts MonthDayTexts;
+
+// "?mm?dd" of a day of the year that lies in its year (1..365 or 366), with
+// the separator before the month and the day. Eight bytes are written.
+inline char* PutMonthDay(char* out, int leap, std::int32_t dayOfYear, char separator) noexcept
+{
+    std::memcpy(out, MonthDayTexts.Days[leap][dayOfYear], sizeof MonthDayTexts.Days[leap][dayOfYear]);
+    out[0] = separator;
+    out[3] = separator;
+    return out + TMonthDayTexts::Size;
+}
 
 inline char* PutTwoDigits(char* out, std::uint32_t value) noexcept  // value: 0..99
 {

@@ -13,7 +13,7 @@
 
 class TBufferedOutput {
 public:
-    explicit TBufferedOutput(TByteSink& sink, std::size_t capacity = 64 * 1024);
+    explicit TBufferedOutput(TByteSink& sink, std::size_t capacity = 128 * 1024);
     ~TBufferedOutput();
     TBufferedOutput(const TBufferedOutput&) = delete;
     TBufferedOutput& operator=(const TBufferedOutput&) = delete;

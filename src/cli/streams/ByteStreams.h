@@ -8,7 +8,7 @@
 #include "base/Exceptions.h"
 
 // The bytes asked of an input at a time: many lines, few system calls.
-inline constexpr std::size_t InputBlockSize = 64 * 1024;
+inline constexpr std::size_t InputBlockSize = 128 * 1024;
 
 // A stream that cannot be read or written; the message is the system's reason.
 class EStreamError : public Exception {
