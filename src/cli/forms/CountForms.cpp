@@ -1,5 +1,6 @@
 #include "cli/forms/CountForms.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,11 +78,17 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
     const bool negative = entry.front() == '-';
     const std::string_view digits = entry.substr(negative ? 1 : 0);
     if (digits.empty()) return {TEntryOutcome::NotACount, 0};
+    // The first LongestCount digits make the count; any more are only
+    // counted.
     std::size_t i = 0;
     std::int64_t magnitude = 0;
-    for (; i < digits.size() && IsDigit(digits[i]); ++i) {
-        if (i < LongestCount) magnitude = magnitude * 10 + (digits[i] - '0');
+    const std::size_t read = std::min(digits.size(), LongestCount + 1);
+    for (; i < read; ++i) {
+        const unsigned value = static_cast<unsigned char>(digits[i]) - unsigned{'0'};
+        if (value > 9) break;
+        magnitude = magnitude * 10 + value;
     }
+    while (i < digits.size() && IsDigit(digits[i])) ++i;
     if (i < digits.size()) {
         // Whole digits, then '.' or ',' and more digits: a time of day.
         const bool fraction = i > 0 && (digits[i] == '.' || digits[i] == ',') && i + 1 < digits.size();

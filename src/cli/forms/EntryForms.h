@@ -69,28 +69,32 @@ TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules
 
 static_assert(1 + timeofday::LongestTime <= plaindates::LongestShortText, "a date-time's 'T' and time are a short text");
 
-// The same conversion, with the forms that most input holds, YYYY-DDD and
-// its date-times, converting without a call. Whatever they do not convert
-// takes the general path, which says why.
-[[gnu::always_inline]] inline TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules,
+// The forms that most input holds, YYYY-DDD and its date-times, where the
+// rules convert them plainly: the result's size in out, with no call made;
+// 0 for any other entry, and for a refusal, which the general path explains.
+[[gnu::always_inline]] inline std::size_t ConvertPlainEntry(std::string_view entry, const TEntryRules& rules,
                                                             char* out) noexcept
 {
     using namespace plaindates;
     const bool plain = rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
-    if (plain && entry.size() >= OrdinalDateLength && fixeddigits::IsDateSeparator(entry[SeparatorPlace])) {
-        const char* const bytes = entry.data();
-        if (entry.size() == OrdinalDateLength) {
-            const std::size_t size = ConvertOrdinalDate(bytes, rules.Iso ? '-' : '/', out);
-            if (size != 0) return {TEntryOutcome::Converted, size};
-        } else if (bytes[OrdinalDateLength] == 'T' && bytes[SeparatorPlace] == '-' &&
-                   timeofday::IsTimeOfDay(bytes + OrdinalDateLength + 1, bytes + entry.size())) {
-            // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
-            const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
-            if (size != 0) {
-                const char* const end = PutShortText(out + size, entry.substr(OrdinalDateLength));
-                return Written(TEntryOutcome::Converted, out, end);
-            }
-        }
+    if (!plain || entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
+    const char* const bytes = entry.data();
+    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, rules.Iso ? '-' : '/', out);
+    if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-' ||
+        !timeofday::IsTimeOfDay(bytes + OrdinalDateLength + 1, bytes + entry.size())) {
+        return 0;
     }
+    // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
+    const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
+    if (size == 0) return 0;
+    return static_cast<std::size_t>(PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
+}
+
+// The same conversion as ConvertEntryFormInGeneral, the plain forms first.
+[[gnu::always_inline]] inline TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules,
+                                                            char* out) noexcept
+{
+    const std::size_t size = ConvertPlainEntry(entry, rules, out);
+    if (size != 0) return {TEntryOutcome::Converted, size};
     return ConvertEntryFormInGeneral(entry, rules, out);
 }

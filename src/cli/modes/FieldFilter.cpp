@@ -262,8 +262,9 @@ private:
                 std::memcpy(runs.Next, runs.Unwritten, before);
             }
         }
-        std::size_t size = 0;
-        if (ConvertFieldEntry(entry, runs.Next + before, size)) {
+        // The plain forms convert here; others, and refusals, take the call.
+        std::size_t size = ConvertPlainEntry(entry, FRules, runs.Next + before);
+        if (size != 0 || ConvertFieldEntry(entry, runs.Next + before, size)) {
             runs.Next += before + size;
             runs.Unwritten = entry.data() + entry.size();
         }
