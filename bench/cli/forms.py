@@ -206,7 +206,10 @@ def forms(vtdate, floor, lines, work):
         Form("date-time", "YYYY-DDDThh:mm:ss.sssZ -> YYYY-MM-DDThh:mm:ss.sssZ",
              lambda d: date_time(d, iso_ordinal(d)), lambda d: date_time(d, iso_calendar(d)),
              [vt(["--iso"]), vt(["--iso"], "date-only", "vtdate --iso on the same dates as YYYY-DDD", iso_ordinal,
-                                NORMALISED)],
+                                NORMALISED),
+              # What moving the longer lines costs alone: cat's own ratio
+              # of the two inputs, beside vtdate's.
+              cat, Tool("cat-date-only", "cat on the same dates as YYYY-DDD", ["cat"], check=None, line=iso_ordinal)],
              [Ratio("vtdate", "date-only", AT_MOST, 1.25)], normalise=without_time),
         Form("excel", "Excel 1900-system serials -> YYYY/MM/DD", excel_serial, slashed_calendar,
              [vt(["--count", "excel"]), vt([], "bare", "vtdate on the same dates as YYYYDDD", bare_ordinal)],

@@ -115,7 +115,7 @@ private:
 
     // A line that ended before the field: a blank line (empty, or a CR only)
     // is no record and passes; any other is refused.
-    void EndShortLine(std::uint32_t fields, bool blank)
+    [[gnu::noinline]] void EndShortLine(std::uint32_t fields, bool blank)
     {
         if (blank) return;
         std::string message = "the line has only ";
@@ -126,7 +126,7 @@ private:
 
     // A field too long to hold an entry, already written as it was; start:
     // its first bytes, which the message names. A blank one passes.
-    void EndTooLongField(std::string_view start, bool hasText)
+    [[gnu::noinline]] void EndTooLongField(std::string_view start, bool hasText)
     {
         if (hasText) Refuse(TooLongEntryMessage(start, FRules.Jde));
     }
@@ -271,7 +271,7 @@ private:
     }
 
     // FindField for a line with quotes, its LF length bytes after line.
-    TFieldPlace FindQuotedField(const char* const line, const std::size_t length) const noexcept
+    [[gnu::noinline]] TFieldPlace FindQuotedField(const char* const line, const std::size_t length) const noexcept
     {
         TFieldScanner scanner(FSelection.Delimiter);
         const char* const lineEnd = line + length;
@@ -426,7 +426,7 @@ private:
         }
     }
 
-    void Refuse(std::string_view message)
+    [[gnu::noinline]] void Refuse(std::string_view message)
     {
         FAllConverted = false;
         FErrors.Put("vtdate: line ");

@@ -149,7 +149,7 @@ private:
 
     // FindField for a field that ends further than a word from the line's
     // start: a word at a time.
-    TFieldPlace FindFarField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
+    [[gnu::noinline]] TFieldPlace FindFarField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
     {
         TFieldPlace place;
         for (;;) {
