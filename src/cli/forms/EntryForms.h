@@ -76,8 +76,9 @@ static_assert(1 + timeofday::LongestTime <= plaindates::LongestShortText, "a dat
                                                             char* out) noexcept
 {
     using namespace plaindates;
-    const bool plain = rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
-    if (!plain || entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
+    // The separator first: the bare digits leave here at once.
+    if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
+    if (rules.Count != nullptr || rules.Jde || rules.Target == TConversionTarget::Ordinal) return 0;
     const char* const bytes = entry.data();
     if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, rules.Iso ? '-' : '/', out);
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-' ||
