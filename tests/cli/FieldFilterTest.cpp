@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "UsageErrors.h"
 #include "VtDateRun.h"
+#include "cli/streams/ByteStreams.h"
 
 namespace {
 
@@ -195,8 +196,8 @@ TEST(FieldFilter, FindsTheFieldWhereverTheLinePutsIt)
     }
     ExpectFieldRuns({second, third});
     for (const TFieldCase& c : {second, third}) {
-        SCOPED_TRACE(c.What + ", in blocks of 64 KiB");
-        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, 1 << 16);
+        SCOPED_TRACE(c.What + ", in whole blocks");
+        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, InputBlockSize);
         EXPECT_EQ(run.Output, c.Output);
         EXPECT_EQ(run.Errors, c.Errors);
     }
@@ -229,7 +230,7 @@ TEST(FieldFilter, KeepsTheLinesBetweenConvertedFields)
     }
     ExpectFieldRuns(cases);
     const TFieldCase& longest = cases.back();
-    const TRunResult run = RunVtDateWith(longest.Arguments, longest.Input, {1999, 9, 28}, 1 << 16);
+    const TRunResult run = RunVtDateWith(longest.Arguments, longest.Input, {1999, 9, 28}, InputBlockSize);
     EXPECT_EQ(run.Output, longest.Output);
     EXPECT_EQ(run.Errors, longest.Errors);
 }
@@ -261,12 +262,12 @@ TEST(FieldFilter, ConvertsEveryLineOfAFullBlock)
 {
     std::string input;
     std::string output;
-    for (int line = 0; input.size() < (3u << 16); ++line) {
+    for (int line = 0; input.size() < 3 * InputBlockSize; ++line) {
         const std::string number = std::to_string(line % 1000);
         input += number + ",2026-351\n" + number + ",99001\n";
         output += number + ",2026-12-17\n" + number + ",1999-01-01\n";
     }
-    for (const std::size_t piece : {4096u, 1u << 16}) {
+    for (const std::size_t piece : {std::size_t{4096}, InputBlockSize}) {
         SCOPED_TRACE("pieces of " + std::to_string(piece));
         const TRunResult run = RunVtDateWith(CsvField2, input, {1999, 9, 28}, piece);
         EXPECT_TRUE(run.Output == output) << "output differs";

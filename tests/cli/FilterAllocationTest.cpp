@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "VtDateRun.h"
+#include "cli/streams/ByteStreams.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(FilterAllocation, ALongLineIsNeverStored)
         std::size_t Largest;
     };
     const auto costOf = [](const std::string& input) {
-        TTextSource source(input, 1 << 16);
+        TTextSource source(input, InputBlockSize);
         TCountingSink output;
         TCountingSink errors;
         const TFixedClock clock({1999, 9, 28});
