@@ -67,9 +67,9 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
         return Written(TEntryOutcome::Converted, out,
                        resulttext::PutOrdinalDate(out, day.Year, day.DayOfYear, separator));
     }
-    char* const monthDay = resulttext::PutYear(out, static_cast<std::uint32_t>(day.Year));
     return Written(TEntryOutcome::Converted, out,
-                   resulttext::PutMonthDay(monthDay, daynumber::LeapYearIndex(day.Year), day.DayOfYear, separator));
+                   resulttext::PutDateOfYearDay(out, day.Year, daynumber::LeapYearIndex(day.Year), day.DayOfYear,
+                                                separator));
 }
 
 // Digits with an optional leading '-' to the day they count.

@@ -67,7 +67,7 @@ TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
 // entry: any bytes. out: room for ResultCapacity bytes.
 TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
 
-static_assert(1 + timeofday::LongestTime <= plaindates::LongestShortText, "a date-time's 'T' and time are a short text");
+static_assert(1 + timeofday::LongestTime <= resulttext::LongestShortText, "a date-time's 'T' and time are a short text");
 
 // The forms that most input holds, YYYY-DDD and its date-times, where the
 // rules convert them plainly: the result's size in out, with no call made;
@@ -88,7 +88,7 @@ static_assert(1 + timeofday::LongestTime <= plaindates::LongestShortText, "a dat
     // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
     const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
     if (size == 0) return 0;
-    return static_cast<std::size_t>(PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
+    return static_cast<std::size_t>(resulttext::PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
 }
 
 // The same conversion as ConvertEntryFormInGeneral, the plain forms first.

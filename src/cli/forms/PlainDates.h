@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 #include "cli/forms/FixedDigits.h"
 #include "cli/results/ResultText.h"
@@ -54,29 +53,6 @@ struct TOrdinalDigits {
     std::memcpy(out, date, SeparatorPlace);
     resulttext::PutMonthDay(out + SeparatorPlace, leap, static_cast<std::int32_t>(dayOfYear), separator);
     return CalendarDateLength;
-}
-
-inline constexpr std::size_t LongestShortText = 32;
-
-// At most LongestShortText bytes, copied in two overlapping pieces of a
-// fixed size.
-[[gnu::always_inline]] inline char* PutShortText(char* out, std::string_view text) noexcept
-{
-    const char* const from = text.data();
-    const std::size_t size = text.size();
-    if (size >= 16) {
-        std::memcpy(out, from, 16);
-        std::memcpy(out + size - 16, from + size - 16, 16);
-    } else if (size >= 8) {
-        std::memcpy(out, from, 8);
-        std::memcpy(out + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(out, from, 4);
-        std::memcpy(out + size - 4, from + size - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < size; ++i) out[i] = from[i];
-    }
-    return out + size;
 }
 
 }  // namespace plaindates

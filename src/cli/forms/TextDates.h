@@ -47,11 +47,6 @@ constexpr bool IsWordByte(char c) noexcept
     return WordBytes.Of[static_cast<unsigned char>(c)];
 }
 
-constexpr bool IsSeparator(char c) noexcept
-{
-    return c == '-' || c == '/';
-}
-
 constexpr std::int32_t ValueOf(const char* p, int count) noexcept
 {
     std::int32_t value = 0;
@@ -76,7 +71,7 @@ struct TConvertedDate {
     const char* const start = separator - plaindates::SeparatorPlace;
     const char mark = *separator;
     // Standing alone before: nothing of a word, and no number joined on.
-    if (IsWordByte(start[-1]) || (IsSeparator(start[-1]) && IsDigit(start[-2]))) return {};
+    if (IsWordByte(start[-1]) || (fixeddigits::IsDateSeparator(start[-1]) && IsDigit(start[-2]))) return {};
 
     const bool toOrdinal = target == TConversionTarget::Ordinal;
     const std::size_t dateLength = toOrdinal ? plaindates::CalendarDateLength : plaindates::OrdinalDateLength;
@@ -94,7 +89,7 @@ struct TConvertedDate {
         if (timeEnd != after + 1) after = timeEnd;  // else the 'T' touches the date
     }
     // Standing alone after: the same, past the time.
-    if (after < end && (IsWordByte(after[0]) || (IsSeparator(after[0]) && after + 1 < end && IsDigit(after[1])))) {
+    if (after < end && (IsWordByte(after[0]) || (fixeddigits::IsDateSeparator(after[0]) && after + 1 < end && IsDigit(after[1])))) {
         return {};
     }
 
@@ -114,7 +109,7 @@ struct TConvertedDate {
         result += size;
     }
     if (after != dateEnd) {  // 'T' and time
-        result = plaindates::PutShortText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});
+        result = resulttext::PutShortText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});
     }
     return {after, static_cast<std::size_t>(result - out)};
 }

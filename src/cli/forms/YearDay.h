@@ -25,19 +25,17 @@ namespace yearday {
                                                             bool iso, std::string_view entry, char* out) noexcept
 {
     const int leap = daynumber::LeapYearIndex(year);
-    daynumber::TCalendarDate date{year, 0, 0};
+    const char separator = iso ? '-' : '/';
     if (dayOfYear >= 1 && dayOfYear <= daynumber::DaysBeforeMonthTable.Days[leap][12]) {
-        const resulttext::TMonthDay monthDay = resulttext::MonthDays.Days[leap][dayOfYear];
-        date.Month = monthDay.Month;
-        date.Day = monthDay.Day;
-    } else {
-        // Rare enough for the general calendar arithmetic.
-        const std::int32_t dayNumber = daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
-        if (!rollsOver || dayNumber < 1) return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
-        date = daynumber::CalendarDateOf(dayNumber);
-        if (iso && date.Year > daynumber::LastYear) return {TEntryOutcome::PastIsoYears, 0};
+        return Written(TEntryOutcome::Converted, out,
+                       resulttext::PutDateOfYearDay(out, year, leap, dayOfYear, separator));
     }
-    return Written(TEntryOutcome::Converted, out, resulttext::PutCalendarDate(out, date, iso ? '-' : '/'));
+    // Rare enough for the general calendar arithmetic.
+    const std::int32_t dayNumber = daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
+    if (!rollsOver || dayNumber < 1) return Written(TEntryOutcome::NotADate, out, resulttext::PutText(out, entry));
+    const daynumber::TCalendarDate date = daynumber::CalendarDateOf(dayNumber);
+    if (iso && date.Year > daynumber::LastYear) return {TEntryOutcome::PastIsoYears, 0};
+    return Written(TEntryOutcome::Converted, out, resulttext::PutCalendarDate(out, date, separator));
 }
 
 // A day of the calendar as its year and the day of that year.

@@ -38,39 +38,10 @@ struct TDigitTexts {
 
 inline constexpr TDigitTexts DigitTexts;
 
-// The month and day of each day of the year 1..366, in a common year [0]
-// and a leap year [1]: the days of the year itself need no calendar
-// arithmetic.
-struct TMonthDay {
-    std::uint8_t Month = 0;
-    std::uint8_t Day = 0;
-};
-
-struct TMonthDayTable {
-    TMonthDay Days[2][367]{};
-
-    constexpr TMonthDayTable()
-    {
-        for (int leap = 0; leap < 2; ++leap) {
-            const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[leap];
-            for (std::int32_t month = 1; month <= 12; ++month) {
-                for (std::int32_t dayOfYear = before[month - 1] + 1; dayOfYear <= before[month]; ++dayOfYear) {
-                    Days[leap][dayOfYear] = {static_cast<std::uint8_t>(month),
-                                             static_cast<std::uint8_t>(dayOfYear - before[month - 1])};
-                }
-            }
-        }
-    }
-};
-
-inline constexpr TMonthDayTable MonthDays;
-
-static_assert(MonthDays.Days[0][365].Month == 12 && MonthDays.Days[0][365].Day == 31);
-static_assert(MonthDays.Days[1][60].Month == 2 && MonthDays.Days[1][60].Day == 29);
-static_assert(MonthDays.Days[0][60].Month == 3 && MonthDays.Days[0][60].Day == 1);
-
-// The same as text, "?mm?dd" with the separators still to be put in: a
-// calendar date's month and day cost one copy.
+// The month and day of each day of the year 1..366 as text, in a common
+// year [0] and a leap year [1]: "?mm?dd", the separators still to be put
+// in. A day of the year needs no calendar arithmetic, and its month and day
+// cost one copy.
 struct TMonthDayTexts {
     static constexpr std::size_t Size = 6;  // ?mm?dd
     char Days[2][367][8]{};                 // eight bytes, for one whole copy
@@ -78,19 +49,26 @@ struct TMonthDayTexts {
     constexpr TMonthDayTexts()
     {
         for (int leap = 0; leap < 2; ++leap) {
-            for (int dayOfYear = 1; dayOfYear <= 366; ++dayOfYear) {
-                const TMonthDay monthDay = MonthDays.Days[leap][dayOfYear];
-                char* const text = Days[leap][dayOfYear];
-                text[1] = static_cast<char>('0' + monthDay.Month / 10);
-                text[2] = static_cast<char>('0' + monthDay.Month % 10);
-                text[4] = static_cast<char>('0' + monthDay.Day / 10);
-                text[5] = static_cast<char>('0' + monthDay.Day % 10);
+            const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[leap];
+            for (std::int32_t month = 1; month <= 12; ++month) {
+                for (std::int32_t dayOfYear = before[month - 1] + 1; dayOfYear <= before[month]; ++dayOfYear) {
+                    const std::int32_t day = dayOfYear - before[month - 1];
+                    char* const text = Days[leap][dayOfYear];
+                    text[1] = static_cast<char>('0' + month / 10);
+                    text[2] = static_cast<char>('0' + month % 10);
+                    text[4] = static_cast<char>('0' + day / 10);
+                    text[5] = static_cast<char>('0' + day % 10);
+                }
             }
         }
     }
 };
 
 inline constexpr TMonthDayTexts MonthDayTexts;
+
+static_assert(std::string_view(MonthDayTexts.Days[0][365] + 1, 5) == std::string_view("12\0" "31", 5));
+static_assert(std::string_view(MonthDayTexts.Days[1][60] + 1, 5) == std::string_view("02\0" "29", 5));
+static_assert(std::string_view(MonthDayTexts.Days[0][60] + 1, 5) == std::string_view("03\0" "01", 5));
 
 // "?mm?dd" of a day of the year that lies in its year (1..365 or 366), with
 // the separator before the month and the day. Eight bytes are written.
@@ -118,6 +96,36 @@ inline char* PutYear(char* out, std::uint32_t year) noexcept  // year: 0..99999
     }
     out = PutTwoDigits(out, year / 100);
     return PutTwoDigits(out, year % 100);
+}
+
+// "yyyy?mm?dd" of a day that lies in its year (1..365 or 366), with leap
+// the year's LeapYearIndex. Eight bytes are written after the year.
+inline char* PutDateOfYearDay(char* out, std::int32_t year, int leap, std::int32_t dayOfYear, char separator) noexcept
+{
+    return PutMonthDay(PutYear(out, static_cast<std::uint32_t>(year)), leap, dayOfYear, separator);
+}
+
+// At most LongestShortText bytes, copied in two overlapping pieces of a
+// fixed size: a time of day after its date costs no call.
+inline constexpr std::size_t LongestShortText = 32;
+
+[[gnu::always_inline]] inline char* PutShortText(char* out, std::string_view text) noexcept
+{
+    const char* const from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 16) {
+        std::memcpy(out, from, 16);
+        std::memcpy(out + size - 16, from + size - 16, 16);
+    } else if (size >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + size - 4, from + size - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) out[i] = from[i];
+    }
+    return out + size;
 }
 
 // "%i" of a day of the year, 1..366. All four bytes of its text are copied:
