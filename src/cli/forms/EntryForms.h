@@ -69,6 +69,20 @@ TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules
 
 static_assert(1 + timeofday::LongestTime <= resulttext::LongestShortText, "a date-time's 'T' and time are a short text");
 
+// Whether the rules convert YYYY-DDD plainly to its calendar date: not
+// when entries are counts or JD Edwards dates, nor when only calendar dates
+// convert.
+constexpr bool ConvertsPlainOrdinalDates(const TEntryRules& rules) noexcept
+{
+    return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
+}
+
+// The separator of a plain YYYY-DDD's calendar date.
+constexpr char PlainDateSeparator(const TEntryRules& rules) noexcept
+{
+    return rules.Iso ? '-' : '/';
+}
+
 // The forms that most input holds, YYYY-DDD and its date-times, where the
 // rules convert them plainly: the result's size in out, with no call made;
 // 0 for any other entry, and for a refusal, which the general path explains.
@@ -78,9 +92,9 @@ static_assert(1 + timeofday::LongestTime <= resulttext::LongestShortText, "a dat
     using namespace plaindates;
     // The separator first: the bare digits leave here at once.
     if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
-    if (rules.Count != nullptr || rules.Jde || rules.Target == TConversionTarget::Ordinal) return 0;
+    if (!ConvertsPlainOrdinalDates(rules)) return 0;
     const char* const bytes = entry.data();
-    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, rules.Iso ? '-' : '/', out);
+    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, PlainDateSeparator(rules), out);
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-' ||
         !timeofday::IsTimeOfDay(bytes + OrdinalDateLength + 1, bytes + entry.size())) {
         return 0;

@@ -22,9 +22,11 @@ inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
 
-// The year and day of YYYY?DDD, and whether all seven are digits.
+// YYYY?DDD's digits, read at once: the year as its two pairs of digits,
+// which tell a leap year without a division, and the day of the year.
 struct TOrdinalDigits {
-    std::uint32_t Year = 0;
+    std::uint32_t Centuries = 0;     // the year's first two digits
+    std::uint32_t YearOfCentury = 0;  // its last two
     std::uint32_t DayOfYear = 0;
     bool AllDigits = false;
 };
@@ -34,9 +36,28 @@ struct TOrdinalDigits {
     using namespace fixeddigits;
     const TEightDigits digits = ReadEightDigits(date, ByteMask(SeparatorPlace));
     const std::uint64_t pairs = DigitPairs(digits.Values);
-    return {ByteOf(pairs, 0) * 100 + ByteOf(pairs, 2), ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7),
-            digits.AllDigits};
+    return {ByteOf(pairs, 0), ByteOf(pairs, 2), ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7), digits.AllDigits};
 }
+
+// 1 for a leap year, else 0, from the year's pairs of digits: a year of a
+// century is leap when its last two are a multiple of 4, a century's own
+// year when its first two are.
+constexpr int LeapYearIndexOf(std::uint32_t centuries, std::uint32_t yearOfCentury) noexcept
+{
+    return static_cast<int>(((yearOfCentury != 0 ? yearOfCentury : centuries) & 3) == 0);
+}
+
+constexpr bool LeapYearIndexOfAgreesWithTheCalendar() noexcept
+{
+    for (std::uint32_t year = 0; year <= daynumber::LastYear; ++year) {
+        if (LeapYearIndexOf(year / 100, year % 100) != daynumber::LeapYearIndex(static_cast<std::int32_t>(year))) return false;
+    }
+    return true;
+}
+
+static_assert(LeapYearIndexOfAgreesWithTheCalendar());
+// The year 0000 alone lies before the calendar's first.
+static_assert(daynumber::FirstYear == 1);
 
 // The eight bytes at date, YYYY?DDD whatever byte stands at the separator's
 // place, as the calendar date YYYY?MM?DD with the separator given, written
@@ -45,11 +66,11 @@ struct TOrdinalDigits {
 // day inside the year.
 [[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date, char separator, char* out) noexcept
 {
-    const auto [year, dayOfYear, allDigits] = ReadOrdinalDigits(date);
-    const int leap = daynumber::LeapYearIndex(static_cast<std::int32_t>(year));
-    const auto daysInYear = static_cast<unsigned>(daynumber::DaysBeforeMonthTable.Days[leap][12]);
+    const auto [centuries, yearOfCentury, dayOfYear, allDigits] = ReadOrdinalDigits(date);
+    const int leap = LeapYearIndexOf(centuries, yearOfCentury);
+    constexpr auto daysInCommonYear = static_cast<unsigned>(daynumber::DaysBeforeMonthTable.Days[0][12]);
     // Unsigned: day 0 wraps past every year's length.
-    if (!allDigits || year < daynumber::FirstYear || dayOfYear - 1 >= daysInYear) return 0;
+    if (!allDigits || (centuries | yearOfCentury) == 0 || dayOfYear - 1 >= daysInCommonYear + leap) return 0;
     std::memcpy(out, date, SeparatorPlace);
     resulttext::PutMonthDay(out + SeparatorPlace, leap, static_cast<std::int32_t>(dayOfYear), separator);
     return CalendarDateLength;

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "cli/forms/EntryText.h"
+#include "cli/forms/FixedDigits.h"
+#include "cli/forms/PlainDates.h"
 #include "cli/modes/FieldMarks.h"
 #include "cli/modes/FieldScanner.h"
 #include "date/DecimalText.h"
@@ -55,7 +57,8 @@ class TFieldFilter {
 public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
-        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter)
+        : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
+          FPlainOrdinalDates(ConvertsPlainOrdinalDates(rules)), FPlainSeparator(PlainDateSeparator(rules))
     {
     }
 
@@ -226,48 +229,96 @@ private:
     // after.
     [[gnu::always_inline]] void ConsumeMarkedLine(const std::size_t start, const std::size_t length, TRunOutput& runs)
     {
+        ++FLineNumber;
+        // A field of YYYY-DDD alone, as most hold, converts at once: its
+        // eight bytes are the date, with no blank, quote or CR to look for.
+        // Only this is inlined into the loop; all else takes a call.
+        std::size_t fieldStart = 0;
+        std::size_t fieldEnd = 0;
+        if (FPlainOrdinalDates && length < TBlockMarks::WordBits && FMarks.QuoteFrom(start) >= start + length &&
+            FMarks.FindFieldOfShortLine(start, length, FSelection.Field, fieldStart, fieldEnd) &&
+            fieldEnd - fieldStart == plaindates::OrdinalDateLength) {
+            const char* const field = FMarks.Begin() + start + fieldStart;
+            if (fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
+                char* const out = RunUpTo(runs, field);
+                const std::size_t size = plaindates::ConvertOrdinalDate(field, FPlainSeparator, out);
+                if (size != 0) {
+                    Advance(runs, {field, plaindates::OrdinalDateLength}, out + size);
+                    return;
+                }
+            }
+        }
+        runs = ConsumeFieldOfLine(start, length, runs);
+    }
+
+    // The line at start, its LF length bytes after: every rule of a field.
+    // The runs go in and out by value, so that the loop keeps them in
+    // registers.
+    [[gnu::noinline]] TRunOutput ConsumeFieldOfLine(const std::size_t start, const std::size_t length, TRunOutput runs)
+    {
         const char* const line = FMarks.Begin() + start;
         // The marks part at every delimiter, which a quote may hide.
         const TFieldPlace place = FMarks.QuoteFrom(start) < start + length ? FindQuotedField(line, length)
                                                                            : FMarks.FindField(start, length, FSelection.Field);
-        ++FLineNumber;
         if (place.Fields < FSelection.Field) {
             EndShortLine(place.Fields, WithoutLineEnd({line, length}).empty());
-            return;
+            return runs;
         }
         std::string_view field(line + place.Start, place.End - place.Start);
         if (place.End == length) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
             EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return;
+            return runs;
         }
         const std::string_view entry = EntryOfField(field);
-        auto before = static_cast<std::size_t>(entry.data() - runs.Unwritten);
+        char* const out = RunUpTo(runs, entry.data());
+        // The plain forms convert here; others, and refusals, take the call.
+        std::size_t size = ConvertPlainEntry(entry, FRules, out);
+        if (size != 0 || ConvertFieldEntry(entry, out, size)) Advance(runs, entry, out + size);
+        return runs;
+    }
+
+    // The run up to entry (in the block) copied into the room, which then
+    // has ResultCapacity bytes after it: where the entry's result goes.
+    [[gnu::always_inline]] char* RunUpTo(TRunOutput& runs, const char* const entry)
+    {
+        const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
+        if (before > RunWindow || runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(RunWindow + ResultCapacity)) {
+            runs = LongRunUpTo(runs, entry);
+            // The run went out on its own, or into the room.
+            return runs.Next + (entry - runs.Unwritten);
+        }
+        // One copy of a fixed size, which the block has room for past its
+        // end (Run); what lies past the run is written over.
+        std::memcpy(runs.Next, runs.Unwritten, RunWindow);
+        return runs.Next + before;
+    }
+
+    // RunUpTo for a run longer than one copy, or a room near its end.
+    [[gnu::noinline]] TRunOutput LongRunUpTo(TRunOutput runs, const char* const entry)
+    {
+        const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
         if (before + ResultCapacity > OutputRoom) {
             // A run longer than the room: out on its own.
-            PutRunsUpTo(runs, entry.data());
+            PutRunsUpTo(runs, entry);
             TakeRoom(runs);
-            runs.Unwritten = entry.data();
-            before = 0;
-        } else {
-            if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
-                GiveBackRoom(runs);
-                TakeRoom(runs);
-            }
-            if (before <= RunWindow) {
-                // One copy of a fixed size, which the block has room for past
-                // its end (Run); what lies past the run is written over.
-                std::memcpy(runs.Next, runs.Unwritten, RunWindow);
-            } else {
-                std::memcpy(runs.Next, runs.Unwritten, before);
-            }
+            runs.Unwritten = entry;
+            return runs;
         }
-        // The plain forms convert here; others, and refusals, take the call.
-        std::size_t size = ConvertPlainEntry(entry, FRules, runs.Next + before);
-        if (size != 0 || ConvertFieldEntry(entry, runs.Next + before, size)) {
-            runs.Next += before + size;
-            runs.Unwritten = entry.data() + entry.size();
+        if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
+            GiveBackRoom(runs);
+            TakeRoom(runs);
         }
+        std::memcpy(runs.Next, runs.Unwritten, std::max(before, RunWindow));
+        return runs;
+    }
+
+    // The entry's result, copied behind its run, ends at resultEnd: the
+    // next run starts after the entry.
+    [[gnu::always_inline]] static void Advance(TRunOutput& runs, std::string_view entry, char* const resultEnd) noexcept
+    {
+        runs.Next = resultEnd;
+        runs.Unwritten = entry.data() + entry.size();
     }
 
     // FindField for a line with quotes, its LF length bytes after line.
@@ -443,6 +494,8 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
+    const bool FPlainOrdinalDates;  // the rules' own, asked once
+    const char FPlainSeparator;
     TBlockMarks FMarks;
 
     TPart FPart = TPart::BeforeField;

@@ -110,6 +110,26 @@ public:
         return place;
     }
 
+    // Field `field` (from 1) of a line at `line` shorter than a word, its
+    // LF length bytes after it (length < WordBits), parted at every
+    // delimiter as [start, end); false when the line has fewer fields. The
+    // short form of FindField, for the loop that most lines take.
+    bool FindFieldOfShortLine(const std::size_t line, const std::size_t length, const std::uint32_t field,
+                              std::size_t& start, std::size_t& end) const noexcept
+    {
+        const TWord lineEnd = TWord{1} << length;
+        // The line's delimiters and its LF, the last of its marks.
+        TWord marks = (DelimitersFrom(line) & (lineEnd - 1)) | lineEnd;
+        start = 0;
+        for (std::uint32_t before = 1; before < field; ++before) {
+            start = static_cast<std::size_t>(std::countr_zero(marks)) + 1;
+            marks &= marks - 1;
+            if (marks == 0) return false;
+        }
+        end = static_cast<std::size_t>(std::countr_zero(marks));
+        return true;
+    }
+
     // The first quote at or after at (<= Size()), or Size(). at never goes
     // back from one call to the next: every byte is searched once.
     std::size_t QuoteFrom(std::size_t at) noexcept
