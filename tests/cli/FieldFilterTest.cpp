@@ -275,4 +275,30 @@ TEST(FieldFilter, ConvertsEveryLineOfAFullBlock)
     }
 }
 
+// A read shorter than the one before leaves that one's bytes behind it in
+// the block, line ends among them: none of them may end the last line.
+TEST(FieldFilter, EndsNoLineAtBytesPastTheInput)
+{
+    const std::size_t piece = 4096;
+    const std::string line = "0000,2026-001,x\n";
+    std::string input;
+    std::string output;
+    while (input.size() < piece) {
+        input += line;
+        output += "0000,2026-01-01,x\n";
+    }
+    ASSERT_EQ(input.size(), piece);  // the last read holds the last line alone
+    const TFieldCase lasts[] = {
+        {"a date", {}, "1,2026-002", "1,2026-01-02", ""},
+        {"a date cut short", {}, "1,2026-0", "1,2026-0", "vtdate: line 257, field 2: '2026-0" + NotAnEntry},
+        {"a blank field", {}, "1,", "1,", ""},
+    };
+    for (const TFieldCase& last : lasts) {
+        SCOPED_TRACE(last.What);
+        const TRunResult run = RunVtDateWith(CsvField2, input + last.Input, {1999, 9, 28}, piece);
+        EXPECT_TRUE(run.Output == output + last.Output) << "output differs";
+        EXPECT_EQ(run.Errors, last.Errors);
+    }
+}
+
 }  // namespace

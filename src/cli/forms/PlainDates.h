@@ -22,23 +22,6 @@ inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
 
-// YYYY?DDD's digits, read at once: the year as its two pairs of digits,
-// which tell a leap year without a division, and the day of the year.
-struct TOrdinalDigits {
-    std::uint32_t Centuries = 0;     // the year's first two digits
-    std::uint32_t YearOfCentury = 0;  // its last two
-    std::uint32_t DayOfYear = 0;
-    bool AllDigits = false;
-};
-
-[[gnu::always_inline]] inline TOrdinalDigits ReadOrdinalDigits(const char* date) noexcept
-{
-    using namespace fixeddigits;
-    const TEightDigits digits = ReadEightDigits(date, ByteMask(SeparatorPlace));
-    const std::uint64_t pairs = DigitPairs(digits.Values);
-    return {ByteOf(pairs, 0), ByteOf(pairs, 2), ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7), digits.AllDigits};
-}
-
 // 1 for a leap year, else 0, from the year's pairs of digits: a year of a
 // century is leap when its last two are a multiple of 4, a century's own
 // year when its first two are.
@@ -66,11 +49,19 @@ static_assert(daynumber::FirstYear == 1);
 // day inside the year.
 [[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date, char separator, char* out) noexcept
 {
-    const auto [centuries, yearOfCentury, dayOfYear, allDigits] = ReadOrdinalDigits(date);
+    using namespace fixeddigits;
+    // All eight bytes at once; a test that fails leaves at once, so that
+    // nothing waits on it.
+    const TEightDigits digits = ReadEightDigits(date, ByteMask(SeparatorPlace));
+    if (!digits.AllDigits) return 0;
+    const std::uint64_t pairs = DigitPairs(digits.Values);
+    const std::uint32_t centuries = ByteOf(pairs, 0);  // the year's first two digits
+    const std::uint32_t yearOfCentury = ByteOf(pairs, 2);
+    const std::uint32_t dayOfYear = ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7);
     const int leap = LeapYearIndexOf(centuries, yearOfCentury);
     constexpr auto daysInCommonYear = static_cast<unsigned>(daynumber::DaysBeforeMonthTable.Days[0][12]);
     // Unsigned: day 0 wraps past every year's length.
-    if (!allDigits || (centuries | yearOfCentury) == 0 || dayOfYear - 1 >= daysInCommonYear + leap) return 0;
+    if ((centuries | yearOfCentury) == 0 || dayOfYear - 1 >= daysInCommonYear + leap) return 0;
     std::memcpy(out, date, SeparatorPlace);
     resulttext::PutMonthDay(out + SeparatorPlace, leap, static_cast<std::int32_t>(dayOfYear), separator);
     return CalendarDateLength;

@@ -14,6 +14,7 @@
 #include "cli/forms/PlainDates.h"
 #include "cli/modes/FieldMarks.h"
 #include "cli/modes/FieldScanner.h"
+#include "cli/modes/LineWindow.h"
 #include "date/DecimalText.h"
 
 namespace {
@@ -27,6 +28,9 @@ constexpr std::size_t HeldFieldRoom = LongestField + 1;
 // Runs of unchanged bytes up to this long are copied in one piece of this
 // size.
 constexpr std::size_t RunWindow = 32;
+// What a block holds past its bytes: room for the reads and copies of a
+// fixed size that start in it.
+constexpr std::size_t BlockSlack = std::max(RunWindow, TLineWindow::Size);
 // The output taken at once for the lines of a block: room for the runs and
 // results of many short lines.
 constexpr std::size_t OutputRoom = 4096;
@@ -58,14 +62,16 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
+          FWindow(selection.Delimiter),
           FPlainOrdinalDates(ConvertsPlainOrdinalDates(rules)), FPlainSeparator(PlainDateSeparator(rules))
     {
     }
 
     bool Run(TByteSource& input)
     {
-        // Past the bytes read, room for a run's copy of a fixed size.
-        const std::unique_ptr<char[]> block(new char[InputBlockSize + RunWindow]());
+        // Past the bytes read, room for a run's copy of a fixed size and a
+        // window's read.
+        const std::unique_ptr<char[]> block(new char[InputBlockSize + BlockSlack]());
         for (;;) {
             const std::size_t read = input.Read(block.get(), InputBlockSize);
             if (read == 0) break;
@@ -92,6 +98,8 @@ private:
                 // and written in runs; the others, and the header, stream,
                 // piece by piece.
                 if (!IsHeaderNext()) {
+                    p = ConsumeShortLines(p, end);
+                    if (p == end) break;
                     if (!marked) {
                         FMarks.Mark(p, end, FSelection.Delimiter);
                         marked = true;
@@ -229,53 +237,89 @@ private:
     // after.
     [[gnu::always_inline]] void ConsumeMarkedLine(const std::size_t start, const std::size_t length, TRunOutput& runs)
     {
+        const char* const line = FMarks.Begin() + start;
         ++FLineNumber;
-        // A field of YYYY-DDD alone, as most hold, converts at once: its
-        // eight bytes are the date, with no blank, quote or CR to look for.
-        // Only this is inlined into the loop; all else takes a call.
-        std::size_t fieldStart = 0;
-        std::size_t fieldEnd = 0;
-        if (FPlainOrdinalDates && length < TBlockMarks::WordBits && FMarks.QuoteFrom(start) >= start + length &&
-            FMarks.FindFieldOfShortLine(start, length, FSelection.Field, fieldStart, fieldEnd) &&
-            fieldEnd - fieldStart == plaindates::OrdinalDateLength) {
-            const char* const field = FMarks.Begin() + start + fieldStart;
-            if (fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
-                char* const out = RunUpTo(runs, field);
-                const std::size_t size = plaindates::ConvertOrdinalDate(field, FPlainSeparator, out);
-                if (size != 0) {
-                    Advance(runs, {field, plaindates::OrdinalDateLength}, out + size);
-                    return;
-                }
-            }
+        // The marks part at every delimiter, which a quote may hide.
+        if (FMarks.QuoteFrom(start) < start + length) {
+            ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
+            return;
         }
-        runs = ConsumeFieldOfLine(start, length, runs);
+        ConsumeLine(line, length, FMarks.FindField(start, length, FSelection.Field), runs);
     }
 
-    // The line at start, its LF length bytes after: every rule of a field.
-    // The runs go in and out by value, so that the loop keeps them in
-    // registers.
-    [[gnu::noinline]] TRunOutput ConsumeFieldOfLine(const std::size_t start, const std::size_t length, TRunOutput runs)
+    // --- Lines in the window's reach.
+
+    // The lines from p whose LF lies in the window from their start, before
+    // end: where the first other line starts, everything before it
+    // written. Most lines of an export are such, and need no marks of the
+    // block.
+    [[gnu::noinline]] const char* ConsumeShortLines(const char* p, const char* const end)
     {
-        const char* const line = FMarks.Begin() + start;
-        // The marks part at every delimiter, which a quote may hide.
-        const TFieldPlace place = FMarks.QuoteFrom(start) < start + length ? FindQuotedField(line, length)
-                                                                           : FMarks.FindField(start, length, FSelection.Field);
+        TRunOutput runs{p, nullptr, nullptr, nullptr};
+        TakeRoom(runs);
+        for (;;) {
+            const TWindowMarks marks = FWindow.MarksAt(p);
+            // A window with no LF, or one past the input: another read's.
+            if (marks.LineEnds == 0) break;
+            const auto length = static_cast<std::size_t>(std::countr_zero(marks.LineEnds));
+            if (length >= static_cast<std::size_t>(end - p)) break;
+            ++FLineNumber;
+            const std::uint32_t lineEnd = std::uint32_t{1} << length;
+            if ((marks.Quotes & (lineEnd - 1)) != 0) {
+                ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
+            } else {
+                const std::uint32_t lineMarks = (marks.Delimiters & (lineEnd - 1)) | lineEnd;
+                ConsumeLine(p, length, PlaceInMarks(lineMarks, length, FSelection.Field), runs);
+            }
+            p += length + 1;
+        }
+        PutRunsUpTo(runs, p);
+        return p;
+    }
+
+    // --- The line itself, wherever it was parted.
+
+    // The line at line, its LF length bytes after, whose field stands at
+    // place. A field of YYYY-DDD alone, as most hold, converts at once: its
+    // eight bytes are the date, with no blank, quote or CR to look for.
+    // Only this is inlined into the loops; all else takes a call.
+    [[gnu::always_inline]] void ConsumeLine(const char* const line, const std::size_t length, const TFieldPlace place,
+                                            TRunOutput& runs)
+    {
+        const char* const field = line + place.Start;
+        if (FPlainOrdinalDates && place.Fields == FSelection.Field &&
+            place.End - place.Start == plaindates::OrdinalDateLength &&
+            fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
+            char* const out = RunUpTo(runs, field);
+            const std::size_t size = plaindates::ConvertOrdinalDate(field, FPlainSeparator, out);
+            if (size != 0) {
+                Advance(runs, {field, plaindates::OrdinalDateLength}, out + size);
+                return;
+            }
+        }
+        ConsumeFieldOfLine(line, length, place, runs);
+    }
+
+    // The line at line, its LF length bytes after, whose field stands at
+    // place: every rule of a field.
+    [[gnu::noinline]] void ConsumeFieldOfLine(const char* const line, const std::size_t length, const TFieldPlace place,
+                                              TRunOutput& runs)
+    {
         if (place.Fields < FSelection.Field) {
             EndShortLine(place.Fields, WithoutLineEnd({line, length}).empty());
-            return runs;
+            return;
         }
         std::string_view field(line + place.Start, place.End - place.Start);
         if (place.End == length) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
             EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return runs;
+            return;
         }
         const std::string_view entry = EntryOfField(field);
         char* const out = RunUpTo(runs, entry.data());
         // The plain forms convert here; others, and refusals, take the call.
         std::size_t size = ConvertPlainEntry(entry, FRules, out);
         if (size != 0 || ConvertFieldEntry(entry, out, size)) Advance(runs, entry, out + size);
-        return runs;
     }
 
     // The run up to entry (in the block) copied into the room, which then
@@ -284,7 +328,7 @@ private:
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
         if (before > RunWindow || runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(RunWindow + ResultCapacity)) {
-            runs = LongRunUpTo(runs, entry);
+            LongRunUpTo(runs, entry);
             // The run went out on its own, or into the room.
             return runs.Next + (entry - runs.Unwritten);
         }
@@ -295,7 +339,7 @@ private:
     }
 
     // RunUpTo for a run longer than one copy, or a room near its end.
-    [[gnu::noinline]] TRunOutput LongRunUpTo(TRunOutput runs, const char* const entry)
+    [[gnu::noinline]] void LongRunUpTo(TRunOutput& runs, const char* const entry)
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
         if (before + ResultCapacity > OutputRoom) {
@@ -303,14 +347,13 @@ private:
             PutRunsUpTo(runs, entry);
             TakeRoom(runs);
             runs.Unwritten = entry;
-            return runs;
+            return;
         }
         if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
             GiveBackRoom(runs);
             TakeRoom(runs);
         }
         std::memcpy(runs.Next, runs.Unwritten, std::max(before, RunWindow));
-        return runs;
     }
 
     // The entry's result, copied behind its run, ends at resultEnd: the
@@ -494,6 +537,7 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
+    TLineWindow FWindow;
     const bool FPlainOrdinalDates;  // the rules' own, asked once
     const char FPlainSeparator;
     TBlockMarks FMarks;

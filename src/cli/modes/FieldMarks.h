@@ -25,6 +25,25 @@ struct TFieldPlace {
     std::size_t End = 0;    // its delimiter or LF; of a line without it, the LF
 };
 
+// Field `field` (from 1) of a line whose marks are all in marks: its
+// delimiters, then its LF at bit length, and none after.
+template <class TBits>
+constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const std::uint32_t field) noexcept
+{
+    TFieldPlace place;
+    for (; place.Fields < field; ++place.Fields) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(marks));
+        if (at == length) {
+            place.End = at;
+            return place;
+        }
+        place.Start = at + 1;
+        marks &= marks - 1;
+    }
+    place.End = static_cast<std::size_t>(std::countr_zero(marks));
+    return place;
+}
+
 class TBlockMarks {
 public:
     using TWord = std::uint64_t;
@@ -90,19 +109,14 @@ public:
     // quotes.
     TFieldPlace FindField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
     {
-        // A word of marks from the line's start holds most lines whole; the
-        // LF comes before any delimiter of the next line.
+        if (length < WordBits) return PlaceInMarks(MarksOfShortLine(line, length), length, field);
+        // A longer line's field may still end in its first word, before
+        // the LF.
         TWord ends = DelimitersFrom(line);
-        if (length < WordBits) ends |= TWord{1} << length;
         TFieldPlace place;
         for (; place.Fields < field; ++place.Fields) {
             if (ends == 0) return FindFarField(line, length, field);
-            const auto at = static_cast<std::size_t>(std::countr_zero(ends));
-            if (at == length) {
-                place.End = at;
-                return place;
-            }
-            place.Start = at + 1;
+            place.Start = static_cast<std::size_t>(std::countr_zero(ends)) + 1;
             ends &= ends - 1;
         }
         if (ends == 0) return FindFarField(line, length, field);
@@ -110,24 +124,13 @@ public:
         return place;
     }
 
-    // Field `field` (from 1) of a line at `line` shorter than a word, its
-    // LF length bytes after it (length < WordBits), parted at every
-    // delimiter as [start, end); false when the line has fewer fields. The
-    // short form of FindField, for the loop that most lines take.
-    bool FindFieldOfShortLine(const std::size_t line, const std::size_t length, const std::uint32_t field,
-                              std::size_t& start, std::size_t& end) const noexcept
+    // The delimiters of a line shorter than a word (length < WordBits) at
+    // `line`, and its LF at bit length: bit i for byte line + i, none past
+    // the LF.
+    TWord MarksOfShortLine(const std::size_t line, const std::size_t length) const noexcept
     {
         const TWord lineEnd = TWord{1} << length;
-        // The line's delimiters and its LF, the last of its marks.
-        TWord marks = (DelimitersFrom(line) & (lineEnd - 1)) | lineEnd;
-        start = 0;
-        for (std::uint32_t before = 1; before < field; ++before) {
-            start = static_cast<std::size_t>(std::countr_zero(marks)) + 1;
-            marks &= marks - 1;
-            if (marks == 0) return false;
-        }
-        end = static_cast<std::size_t>(std::countr_zero(marks));
-        return true;
+        return (DelimitersFrom(line) & (lineEnd - 1)) | lineEnd;
     }
 
     // The first quote at or after at (<= Size()), or Size(). at never goes
