@@ -28,6 +28,8 @@ constexpr std::size_t HeldFieldRoom = LongestField + 1;
 // Runs of unchanged bytes up to this long are copied in one piece of this
 // size.
 constexpr std::size_t RunWindow = 32;
+// FPlainSeparator when the rules convert YYYY-DDD other than plainly.
+constexpr char NoPlainDates = 0;
 // What a block holds past its bytes: room for the reads and copies of a
 // fixed size that start in it.
 constexpr std::size_t BlockSlack = std::max(RunWindow, TLineWindow::Size);
@@ -63,7 +65,7 @@ public:
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
           FWindow(selection.Delimiter),
-          FPlainOrdinalDates(ConvertsPlainOrdinalDates(rules)), FPlainSeparator(PlainDateSeparator(rules))
+          FPlainSeparator(ConvertsPlainOrdinalDates(rules) ? PlainDateSeparator(rules) : NoPlainDates)
     {
     }
 
@@ -244,7 +246,11 @@ private:
             ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
             return;
         }
-        ConsumeLine(line, length, FMarks.FindField(start, length, FSelection.Field), runs);
+        const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
+        if (place.Fields < FSelection.Field ||
+            !ConvertPlainField(line + place.Start, place.End - place.Start, FPlainSeparator, runs)) {
+            ConsumeFieldOfLine(line, length, place, runs);
+        }
     }
 
     // --- Lines in the window's reach.
@@ -257,6 +263,12 @@ private:
     {
         TRunOutput runs{p, nullptr, nullptr, nullptr};
         TakeRoom(runs);
+        // The first quote from p on: a search of the block, not of each line.
+        const char* quote = FindQuote(p, end);
+        // What each line asks, in registers: the output's stores may alias
+        // any member.
+        const std::uint32_t fieldNumber = FSelection.Field;
+        const char plainSeparator = FPlainSeparator;
         for (;;) {
             const TWindowMarks marks = FWindow.MarksAt(p);
             // A window with no LF, or one past the input: another read's.
@@ -264,40 +276,52 @@ private:
             const auto length = static_cast<std::size_t>(std::countr_zero(marks.LineEnds));
             if (length >= static_cast<std::size_t>(end - p)) break;
             ++FLineNumber;
-            const std::uint32_t lineEnd = std::uint32_t{1} << length;
-            if ((marks.Quotes & (lineEnd - 1)) != 0) {
+            const char* const next = p + length + 1;
+            if (quote < next) {
                 ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
+                quote = FindQuote(next, end);
             } else {
+                const std::uint32_t lineEnd = std::uint32_t{1} << length;
                 const std::uint32_t lineMarks = (marks.Delimiters & (lineEnd - 1)) | lineEnd;
-                ConsumeLine(p, length, PlaceInMarks(lineMarks, length, FSelection.Field), runs);
+                std::size_t fieldStart = 0;
+                std::size_t fieldEnd = 0;
+                if (!FindFieldInMarks(lineMarks, fieldNumber, fieldStart, fieldEnd) ||
+                    !ConvertPlainField(p + fieldStart, fieldEnd - fieldStart, plainSeparator, runs)) {
+                    ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, FSelection.Field), runs);
+                }
             }
-            p += length + 1;
+            p = next;
         }
         PutRunsUpTo(runs, p);
         return p;
     }
 
+    // The first quote in [p, end), or end.
+    static const char* FindQuote(const char* const p, const char* const end) noexcept
+    {
+        const void* const quote = std::memchr(p, FieldQuote, static_cast<std::size_t>(end - p));
+        return quote == nullptr ? end : static_cast<const char*>(quote);
+    }
+
     // --- The line itself, wherever it was parted.
 
-    // The line at line, its LF length bytes after, whose field stands at
-    // place. A field of YYYY-DDD alone, as most hold, converts at once: its
-    // eight bytes are the date, with no blank, quote or CR to look for.
-    // Only this is inlined into the loops; all else takes a call.
-    [[gnu::always_inline]] void ConsumeLine(const char* const line, const std::size_t length, const TFieldPlace place,
-                                            TRunOutput& runs)
+    // A field of YYYY-DDD alone, as most hold, converted at once behind its
+    // run: its eight bytes are the date, with no blank, quote or CR to look
+    // for. False, with nothing written, for any other field. Only this is
+    // inlined into the loops; every rule of a field takes a call.
+    // plainSeparator: FPlainSeparator, which the loops keep at hand.
+    [[gnu::always_inline]] bool ConvertPlainField(const char* const field, const std::size_t size,
+                                                  const char plainSeparator, TRunOutput& runs)
     {
-        const char* const field = line + place.Start;
-        if (FPlainOrdinalDates && place.Fields == FSelection.Field &&
-            place.End - place.Start == plaindates::OrdinalDateLength &&
-            fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
-            char* const out = RunUpTo(runs, field);
-            const std::size_t size = plaindates::ConvertOrdinalDate(field, FPlainSeparator, out);
-            if (size != 0) {
-                Advance(runs, {field, plaindates::OrdinalDateLength}, out + size);
-                return;
-            }
+        if (plainSeparator == NoPlainDates || size != plaindates::OrdinalDateLength ||
+            !fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
+            return false;
         }
-        ConsumeFieldOfLine(line, length, place, runs);
+        char* const out = RunUpTo(runs, field);
+        const std::size_t resultSize = plaindates::ConvertOrdinalDate(field, plainSeparator, out);
+        if (resultSize == 0) return false;
+        Advance(runs, {field, size}, out + resultSize);
+        return true;
     }
 
     // The line at line, its LF length bytes after, whose field stands at
@@ -538,7 +562,8 @@ private:
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
     TLineWindow FWindow;
-    const bool FPlainOrdinalDates;  // the rules' own, asked once
+    // The separator of a plain YYYY-DDD's result, or NoPlainDates when the
+    // rules convert it otherwise: the rules' own, asked once.
     const char FPlainSeparator;
     TBlockMarks FMarks;
 

@@ -44,6 +44,23 @@ constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const 
     return place;
 }
 
+// The same field's bytes [start, end), by the shortest way: false when the
+// line has fewer fields, which PlaceInMarks counts.
+template <class TBits>
+constexpr bool FindFieldInMarks(TBits marks, const std::uint32_t field, std::size_t& start, std::size_t& end) noexcept
+{
+    TBits before = 0;  // the marks from the field's delimiter on
+    for (std::uint32_t passed = 1; passed < field; ++passed) {
+        before = marks;
+        marks &= marks - 1;
+    }
+    // The LF, the last mark, passed too.
+    if (marks == 0) return false;
+    start = field == 1 ? 0 : static_cast<std::size_t>(std::countr_zero(before)) + 1;
+    end = static_cast<std::size_t>(std::countr_zero(marks));
+    return true;
+}
+
 class TBlockMarks {
 public:
     using TWord = std::uint64_t;

@@ -1,13 +1,12 @@
-// The marks of the 32 bytes from a line's start, a bit a byte: its LF,
-// delimiters and quotes. Most lines of an export are shorter than that, and
-// are parted from these alone, with two compares a mark and no pass over
-// the block before them.
+// The marks of the 32 bytes from a line's start, a bit a byte: its LF and
+// delimiters. Most lines of an export are shorter than that, and are parted
+// from these alone, with two compares a mark and no pass over the block
+// before them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/modes/FieldScanner.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,7 +16,6 @@
 struct TWindowMarks {
     std::uint32_t LineEnds = 0;
     std::uint32_t Delimiters = 0;
-    std::uint32_t Quotes = 0;
 };
 
 class TLineWindow {
@@ -26,7 +24,7 @@ public:
 
     explicit TLineWindow(char delimiter) noexcept
 #if defined(__SSE2__)
-        : FLineEnd(_mm_set1_epi8('\n')), FDelimiter(_mm_set1_epi8(delimiter)), FQuote(_mm_set1_epi8(FieldQuote))
+        : FLineEnd(_mm_set1_epi8('\n')), FDelimiter(_mm_set1_epi8(delimiter))
 #else
         : FDelimiter(delimiter)
 #endif
@@ -46,14 +44,13 @@ public:
             const auto highBits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, wanted)));
             return lowBits | highBits << sizeof(__m128i);
         };
-        return {bitsOf(FLineEnd), bitsOf(FDelimiter), bitsOf(FQuote)};
+        return {bitsOf(FLineEnd), bitsOf(FDelimiter)};
 #else
         TWindowMarks marks;
         for (std::size_t i = 0; i < Size; ++i) {
             const std::uint32_t bit = std::uint32_t{1} << i;
             if (p[i] == '\n') marks.LineEnds |= bit;
             if (p[i] == FDelimiter) marks.Delimiters |= bit;
-            if (p[i] == FieldQuote) marks.Quotes |= bit;
         }
         return marks;
 #endif
@@ -63,7 +60,6 @@ private:
 #if defined(__SSE2__)
     __m128i FLineEnd;
     __m128i FDelimiter;
-    __m128i FQuote;
 #else
     char FDelimiter;
 #endif
