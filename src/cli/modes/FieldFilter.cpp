@@ -73,10 +73,12 @@ public:
     {
         // Past the bytes read, room for a run's copy of a fixed size and a
         // window's read.
-        const std::unique_ptr<char[]> block(new char[InputBlockSize + BlockSlack]());
+        const std::unique_ptr<char[]> block(new char[InputBlockSize + BlockSlack]);
         for (;;) {
             const std::size_t read = input.Read(block.get(), InputBlockSize);
             if (read == 0) break;
+            // No LF past the input, where an earlier read may have left one.
+            std::memset(block.get() + read, 0, BlockSlack);
             Consume(block.get(), block.get() + read);
             if (FOutput.Failed()) return FAllConverted;
         }
@@ -270,11 +272,12 @@ private:
         const std::uint32_t fieldNumber = FSelection.Field;
         const char plainSeparator = FPlainSeparator;
         for (;;) {
+            // The bytes past the input are zeros (Run): a line that ends in
+            // the window ends in the input. A window with no LF holds the
+            // end of the input or a longer line.
             const TWindowMarks marks = FWindow.MarksAt(p);
-            // A window with no LF, or one past the input: another read's.
             if (marks.LineEnds == 0) break;
             const auto length = static_cast<std::size_t>(std::countr_zero(marks.LineEnds));
-            if (length >= static_cast<std::size_t>(end - p)) break;
             ++FLineNumber;
             const char* const next = p + length + 1;
             if (quote < next) {
