@@ -22,9 +22,11 @@ inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
 
-// The year and day of YYYY?DDD, and whether all seven are digits.
+// The year of YYYY?DDD as its two halves (20 and 26 of 2026), the day, and
+// whether all seven are digits.
 struct TOrdinalDigits {
-    std::uint32_t Year = 0;
+    std::uint32_t Century = 0;
+    std::uint32_t YearOfCentury = 0;
     std::uint32_t DayOfYear = 0;
     bool AllDigits = false;
 };
@@ -34,9 +36,20 @@ struct TOrdinalDigits {
     using namespace fixeddigits;
     const TEightDigits digits = ReadEightDigits(date, ByteMask(SeparatorPlace));
     const std::uint64_t pairs = DigitPairs(digits.Values);
-    return {ByteOf(pairs, 0) * 100 + ByteOf(pairs, 2), ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7),
-            digits.AllDigits};
+    return {ByteOf(pairs, 0), ByteOf(pairs, 2), ByteOf(pairs, 5) * 10 + ByteOf(digits.Values, 7), digits.AllDigits};
 }
+
+// The leap year index of the year of those halves: a leap year when its
+// last two digits are a multiple of 4, or are 00 and its first two are. No
+// division, unlike the year's number.
+constexpr int LeapYearIndexOf(std::uint32_t century, std::uint32_t yearOfCentury) noexcept
+{
+    const std::uint32_t decisive = yearOfCentury != 0 ? yearOfCentury : century;
+    return static_cast<int>((decisive & 3) == 0);
+}
+
+static_assert(LeapYearIndexOf(20, 24) == 1 && LeapYearIndexOf(20, 26) == 0);
+static_assert(LeapYearIndexOf(20, 0) == 1 && LeapYearIndexOf(19, 0) == 0 && LeapYearIndexOf(0, 4) == 1);
 
 // The eight bytes at date, YYYY?DDD whatever byte stands at the separator's
 // place, as the calendar date YYYY?MM?DD with the separator given, written
@@ -45,11 +58,17 @@ struct TOrdinalDigits {
 // day inside the year.
 [[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date, char separator, char* out) noexcept
 {
-    const auto [year, dayOfYear, allDigits] = ReadOrdinalDigits(date);
-    const int leap = daynumber::LeapYearIndex(static_cast<std::int32_t>(year));
-    const auto daysInYear = static_cast<unsigned>(daynumber::DaysBeforeMonthTable.Days[leap][12]);
-    // Unsigned: day 0 wraps past every year's length.
-    if (!allDigits || year < daynumber::FirstYear || dayOfYear - 1 >= daysInYear) return 0;
+    const auto [century, yearOfCentury, dayOfYear, allDigits] = ReadOrdinalDigits(date);
+    const int leap = LeapYearIndexOf(century, yearOfCentury);
+    // The length of the year without a look in the table.
+    constexpr auto daysInCommonYear = static_cast<unsigned>(daynumber::DaysBeforeMonthTable.Days[0][12]);
+    const unsigned daysInYear = daysInCommonYear + static_cast<unsigned>(leap);
+    // The year 0000 is the one before the first; unsigned, day 0 wraps past
+    // every year's length. One branch for the three: the dates that are met
+    // pass all of them.
+    static_assert(daynumber::FirstYear == 1);
+    const bool isYear = (century | yearOfCentury) != 0;
+    if (!(allDigits & isYear & (dayOfYear - 1 < daysInYear))) return 0;
     std::memcpy(out, date, SeparatorPlace);
     resulttext::PutMonthDay(out + SeparatorPlace, leap, static_cast<std::int32_t>(dayOfYear), separator);
     return CalendarDateLength;
