@@ -24,6 +24,15 @@ namespace textdates {
 // bytes past a date's start knows whether a date stands there.
 inline constexpr std::size_t LongestDateInText = 10 + 1 + timeofday::LongestTime + 2;
 
+// What the caller writes past the end of the text, and how many bytes of
+// it: a byte of no date, so that a date cut by the end is refused by its
+// digits and one that ends there stands alone, as the end itself would
+// have it, without a test of the end at every date. The most read past the
+// end: the date's last digit is at most six bytes past its separator, and
+// two bytes after it tell whether it stands alone.
+inline constexpr char PastTheText = '\n';
+inline constexpr std::size_t ReadPastTheText = 8;
+
 using fixeddigits::IsDigit;
 
 // What may not touch a date: ASCII letters and digits. Bytes of other
@@ -63,8 +72,9 @@ struct TConvertedDate {
 
 // The date whose first separator is at separator, converted into out (room
 // for ResultCapacity bytes). The two bytes before the date's start and every
-// byte to end are readable; end is the end of the text, or at least
-// LongestDateInText bytes past the date's start.
+// byte to end are readable; end is the end of the text, followed by
+// ReadPastTheText bytes of PastTheText, or at least LongestDateInText bytes
+// past the date's start.
 [[gnu::always_inline]] inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
                                     bool iso, char* const out) noexcept
 {
@@ -75,7 +85,6 @@ struct TConvertedDate {
 
     const bool toOrdinal = target == TConversionTarget::Ordinal;
     const std::size_t dateLength = toOrdinal ? plaindates::CalendarDateLength : plaindates::OrdinalDateLength;
-    if (static_cast<std::size_t>(end - start) < dateLength) return {};
     // The ordinal date's digits are read as it converts, below.
     if (toOrdinal && (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3]) ||
                       !IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark ||
@@ -84,12 +93,12 @@ struct TConvertedDate {
     }
     const char* const dateEnd = start + dateLength;
     const char* after = dateEnd;
-    if (mark == '-' && after < end && *after == 'T') {
+    if (*after == 'T' && mark == '-') {
         const char* const timeEnd = timeofday::EndOfTime(after + 1, end);
         if (timeEnd != after + 1) after = timeEnd;  // else the 'T' touches the date
     }
     // Standing alone after: the same, past the time.
-    if (after < end && (IsWordByte(after[0]) || (fixeddigits::IsDateSeparator(after[0]) && after + 1 < end && IsDigit(after[1])))) {
+    if (IsWordByte(after[0]) || (fixeddigits::IsDateSeparator(after[0]) && IsDigit(after[1]))) {
         return {};
     }
 

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,9 +31,28 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
     return p;
 }
 
+#if defined(__SSE2__)
+// Of the thirty-two bytes at p, those that are A or B, as bits.
+template <char A, char B>
+inline std::uint32_t PairMask32(const char* const p) noexcept
+{
+    constexpr char bit = static_cast<char>(A ^ B);
+    const __m128i bits = _mm_set1_epi8(bit);
+    const __m128i sought = _mm_set1_epi8(static_cast<char>(A | bit));
+    constexpr int chunk = sizeof(__m128i);
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + chunk));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(first, bits), sought))) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(second, bits), sought))) << chunk;
+}
+#endif
+
 // The first of A and B in [p, end), or end, for two bytes that differ in one
 // bit only, as '-' and '/' do: with that bit set in every byte, one compare
-// finds both. Thirty-two bytes a step: text mode passes most bytes by.
+// finds both. Text mode passes most bytes by: thirty-two bytes first, for
+// dates close together, then sixty-four a step. The step that finds the
+// next line's date is then the same one for lines of 32 to 96 bytes, so
+// that the loop's exit is predicted where line lengths vary.
 template <char A, char B>
 inline const char* FindFirstOfPair(const char* p, const char* const end) noexcept
 {
@@ -40,16 +60,20 @@ inline const char* FindFirstOfPair(const char* p, const char* const end) noexcep
     static_assert(std::popcount(static_cast<unsigned char>(bit)) == 1, "A and B differ in one bit");
     constexpr char both = static_cast<char>(A | bit);
 #if defined(__SSE2__)
-    constexpr std::ptrdiff_t chunk = sizeof(__m128i);
-    const __m128i bits = _mm_set1_epi8(bit);
-    const __m128i sought = _mm_set1_epi8(both);
-    for (; end - p >= 2 * chunk; p += 2 * chunk) {
-        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + chunk));
-        const unsigned mask =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(first, bits), sought))) |
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(second, bits), sought))) << chunk;
-        if (mask != 0) return p + __builtin_ctz(mask);
+    constexpr std::ptrdiff_t step = 32;
+    if (end - p >= step) {
+        const std::uint32_t first = PairMask32<A, B>(p);
+        if (first != 0) return p + std::countr_zero(first);
+        p += step;
+        for (; end - p >= 2 * step; p += 2 * step) {
+            const std::uint64_t mask = PairMask32<A, B>(p) | std::uint64_t{PairMask32<A, B>(p + step)} << step;
+            if (mask != 0) return p + std::countr_zero(mask);
+        }
+        if (end - p >= step) {
+            const std::uint32_t last = PairMask32<A, B>(p);
+            if (last != 0) return p + std::countr_zero(last);
+            p += step;
+        }
     }
 #endif
     while (p < end && static_cast<char>(*p | bit) != both) ++p;

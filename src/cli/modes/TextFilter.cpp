@@ -7,6 +7,7 @@
 
 #include "cli/forms/TextDates.h"
 #include "cli/modes/ByteSearch.h"
+#include "cli/modes/WholePieces.h"
 
 namespace {
 
@@ -23,13 +24,24 @@ constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
 // The bytes between two dates that are copied with the second one's result
 // into the output's room; more go through Put, which takes any size.
 constexpr std::size_t ShortRun = 4096;
+// Runs up to this long, a log line's worth, are copied in whole pieces
+// before the date after them is converted, its result then written over
+// what the pieces put past the run; longer ones by length after it.
+constexpr std::size_t RunPieces = 5;
+constexpr std::size_t PiecewiseRun = RunPieces * WholePiece;
+// The room reserved in the output past a short run: the date's result, or
+// what the pieces write past the run.
+constexpr std::size_t RoomPastRun = std::max(ResultCapacity, PiecewiseRun);
+// Bytes readable past the block's input: the pieces of a run that ends
+// near it, and what the dates read past the input's end.
+constexpr std::size_t ReadSlack = std::max(PiecewiseRun, textdates::ReadPastTheText);
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
 
 class TTextFilter {
 public:
     TTextFilter(TBufferedOutput& output, const TEntryRules& rules)
-        : FOutput(output), FTarget(rules.Target), FIso(rules.Iso), FBlock(new char[BlockRoom])
+        : FOutput(output), FTarget(rules.Target), FIso(rules.Iso), FBlock(new char[BlockRoom + ReadSlack])
     {
     }
 
@@ -43,10 +55,13 @@ public:
             const std::size_t read = input.Read(block + size, BlockRoom - size);
             const bool ended = read == 0;
             size += read;
+            if (ended) std::memset(block + size, textdates::PastTheText, textdates::ReadPastTheText);
             if (!ended && size - pending < HeldBack + YearLength) continue;
             // Every separator before limit has its date whole in the block.
             const std::size_t limit = ended ? size : size - HeldBack;
-            pending = ConvertDates(block, pending, limit, size);
+            pending = FTarget == TConversionTarget::Ordinal
+                          ? ConvertDates<TConversionTarget::Ordinal>(block, pending, limit, size)
+                          : ConvertDates<TConversionTarget::Calendar>(block, pending, limit, size);
             if (ended || FOutput.Failed()) {
                 Write(block + pending, block + size);
                 return;
@@ -67,7 +82,9 @@ private:
 
     // The dates whose separators lie in [from, limit) of the block,
     // converted, and the bytes before each written; the first byte not yet
-    // written is returned.
+    // written is returned. The target is fixed for the whole loop, so that
+    // each loop holds only its own checks.
+    template <TConversionTarget Target>
     std::size_t ConvertDates(const char* const block, std::size_t pending, std::size_t limit, std::size_t size)
     {
         const char* const end = block + size;
@@ -81,17 +98,22 @@ private:
             const char* const start = p - YearLength;
             const auto before = static_cast<std::size_t>(start - written);
             // After a short run of bytes since the last date, the result goes
-            // straight into the output behind them; the run is copied only
-            // when a date stands here.
+            // straight into the output behind them, and is kept only when a
+            // date stands here. A run of a line's length is copied into
+            // place first, whatever stands here: a fixed copy costs less
+            // than one by its length.
             const bool inPlace = before <= ShortRun;
-            char* const room = inPlace ? FOutput.Reserve(before + ResultCapacity) + before : result;
-            const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, FTarget, FIso, room);
+            char* const runOut = inPlace ? FOutput.Reserve(before + RoomPastRun) : nullptr;
+            char* const room = inPlace ? runOut + before : result;
+            const bool piecewise = before <= PiecewiseRun;
+            if (piecewise) CopyWholePieces<RunPieces>(runOut, written);
+            const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, Target, FIso, room);
             if (date.End == nullptr) {
                 ++p;
                 continue;
             }
             if (inPlace) {
-                std::memcpy(room - before, written, before);
+                if (!piecewise) std::memcpy(runOut, written, before);
                 FOutput.Commit(before + date.Size);
             } else {
                 Write(written, start);
@@ -109,7 +131,7 @@ private:
     }
 
     TBufferedOutput& FOutput;  // borrowed: the run's own
-    TConversionTarget FTarget;
+    TConversionTarget FTarget;  // Both converts as Calendar in text
     bool FIso;
     std::unique_ptr<char[]> FBlock;
 };
