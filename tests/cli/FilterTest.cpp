@@ -176,6 +176,31 @@ TEST(Filter, TakesTheLongestLineWhateverItsLineEnd)
     EXPECT_EQ(lastTooLong.Errors, "vtdate: line 1: " + tooLongMessage);
 }
 
+// The reader looks at a line's first bytes before it searches: lines of
+// every length an entry can take, their ends on both sides of each edge it
+// looks up to, and read in pieces that end there too.
+TEST(Filter, FindsTheEndOfLinesOfEveryLength)
+{
+    std::string input;
+    std::string output;
+    for (const std::string_view entry : {"2026-253", "2026-253T14:03:07.125Z"}) {
+        const std::string converted = entry.size() == 8 ? "2026/09/10" : "2026-09-10T14:03:07.125Z";
+        for (std::size_t blanks = 0; entry.size() + blanks <= 64; ++blanks) {
+            const std::string before(blanks / 2, ' ');
+            const std::string after(blanks - blanks / 2, '\t');
+            input += before + std::string(entry) + after + (blanks % 3 == 0 ? "\r\n" : "\n");
+            output += converted + "\n";
+        }
+    }
+    for (const std::size_t piece : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 64u, 4096u}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
+        EXPECT_EQ(run.Output, output);
+        EXPECT_EQ(run.Errors, "");
+        EXPECT_EQ(run.ExitCode, 0);
+    }
+}
+
 TEST(Filter, ConvertsTheLinesBeforeAnInputThatCannotBeReadAndReportsIt)
 {
     const std::vector<std::string_view> none;

@@ -106,6 +106,30 @@ constexpr TEightDigits ReadEightDigits(const char* p, std::uint64_t separators) 
     return {bytes - zeros, allDigits};
 }
 
+// Eight bytes checked against a most for each, in one add: each byte of
+// mosts (below 0x80) as what a byte adds to pass 0x7F exactly when it is
+// past its most.
+constexpr std::uint64_t PastAddends(std::uint64_t mosts) noexcept
+{
+    constexpr std::uint64_t lowSevens = 0x7F7F7F7F7F7F7F7F;
+    return lowSevens - mosts;
+}
+
+// The top bit of each byte of values that passes 0x7F with its addend. A
+// byte of values of 0x80 or more sets its own top bit; its sum may carry
+// into the next byte, but the answer is "past" either way.
+constexpr std::uint64_t BytesPastBy(std::uint64_t values, std::uint64_t addends) noexcept
+{
+    constexpr std::uint64_t topBits = 0x8080808080808080;
+    return ((values + addends) | values) & topBits;
+}
+
+// The top bit of each byte of values that is past its byte of mosts.
+constexpr std::uint64_t BytesPast(std::uint64_t values, std::uint64_t mosts) noexcept
+{
+    return BytesPastBy(values, PastAddends(mosts));
+}
+
 // Of such values, each byte ten times its digit and the next one: the two
 // digits from it as a number, at most 99.
 constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
@@ -117,5 +141,7 @@ static_assert(ByteOf(DigitPairs(ReadEightDigits("2026-253", ByteMask(4)).Values)
 static_assert(ByteOf(DigitPairs(ReadEightDigits("2026-253", ByteMask(4)).Values), 5) == 25);
 static_assert(!ReadEightDigits("2026-2x3", ByteMask(4)).AllDigits);
 static_assert(!ReadEightDigits("2026-2:3", ByteMask(4)).AllDigits);
+static_assert(BytesPast(0x0009'0A00, 0x0009'0A0A) == 0 && BytesPast(0x0009'0B00, 0x0009'0A0A) == ByteMask(1) / 0xFF * 0x80);
+static_assert(BytesPast(0x0080'0000, 0x007F'7F7F) != 0);
 
 }  // namespace fixeddigits

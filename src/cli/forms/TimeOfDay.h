@@ -17,8 +17,11 @@ inline constexpr int LastHour = 23;
 inline constexpr int LastMinute = 59;
 inline constexpr int LastSecond = 60;  // a leap second
 inline constexpr std::size_t LongestFraction = 9;
+inline constexpr std::ptrdiff_t HoursAndMinutesLength = 5;  // hh:mm
+inline constexpr std::ptrdiff_t WholeSecondsLength = 8;     // hh:mm:ss
+inline constexpr std::ptrdiff_t OffsetLength = 6;           // +hh:mm
 // hh:mm:ss, a fraction of nine digits after its mark, and +hh:mm.
-inline constexpr std::size_t LongestTime = 8 + 1 + LongestFraction + 6;
+inline constexpr std::size_t LongestTime = WholeSecondsLength + 1 + LongestFraction + OffsetLength;
 
 using fixeddigits::IsDigit;
 
@@ -34,21 +37,43 @@ constexpr bool IsTwoDigitsUpTo(const char* p, int last) noexcept
 // hh:mm at p, before end: hours or an offset's hours, then minutes.
 constexpr bool IsHoursAndMinutes(const char* p, const char* end) noexcept
 {
-    return end - p >= 5 && p[2] == ':' && IsTwoDigitsUpTo(p, LastHour) & IsTwoDigitsUpTo(p + 3, LastMinute);
+    return end - p >= HoursAndMinutesLength && p[2] == ':' && IsTwoDigitsUpTo(p, LastHour) & IsTwoDigitsUpTo(p + 3, LastMinute);
 }
 
-// hh:mm:ss at p, before end, its eight bytes read at once: the time that
-// most date-times hold.
-constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
+// What may stand before a fraction: ISO 8601's comma or a full stop.
+constexpr bool IsFractionMark(char c) noexcept
+{
+    return c == '.' || c == ',';
+}
+
+constexpr bool IsOffsetSign(char c) noexcept
+{
+    return c == '+' || c == '-';
+}
+
+// The top bit of each byte of the eight at p that does not hold its part
+// of hh:mm:ss, or a value past its last: 0 for the time that most
+// date-times hold.
+constexpr std::uint64_t WholeSecondsFaults(const char* p) noexcept
 {
     using namespace fixeddigits;
-    constexpr int firstColon = 2;
-    constexpr int secondColon = 5;
-    if (end - p < 8 || p[firstColon] != ':' || p[secondColon] != ':') return false;
-    const TEightDigits digits = ReadEightDigits(p, ByteMask(firstColon) | ByteMask(secondColon));
-    const std::uint64_t pairs = DigitPairs(digits.Values);
-    return digits.AllDigits & (ByteOf(pairs, 0) <= LastHour) & (ByteOf(pairs, 3) <= LastMinute) &
-           (ByteOf(pairs, 6) <= LastSecond);
+    // Against "00:00:00", each digit becomes its value and each colon 0:
+    // the bytes are up to "99:99:99" against it exactly when they are
+    // digits and colons in their places.
+    constexpr std::uint64_t zeros = EightBytesAt("00:00:00");
+    constexpr std::uint64_t digitMosts = EightBytesAt("99:99:99") ^ zeros;
+    const std::uint64_t values = EightBytesAt(p) ^ zeros;
+    // Of the pairs, bytes 0, 3 and 6 hold the hours, minutes and seconds.
+    constexpr std::uint64_t timeBytes = ByteMask(0) | ByteMask(3) | ByteMask(6);
+    constexpr std::uint64_t timeMosts = std::uint64_t{LastHour} | std::uint64_t{LastMinute} << (8 * 3) |
+                                        std::uint64_t{LastSecond} << (8 * 6);
+    return BytesPast(values, digitMosts) | BytesPast(DigitPairs(values) & timeBytes, timeMosts);
+}
+
+// hh:mm:ss at p, before end, its eight bytes read and checked at once.
+constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
+{
+    return end - p >= WholeSecondsLength && WholeSecondsFaults(p) == 0;
 }
 
 // Where the time of day that starts at p (just after the 'T') ends: the
@@ -56,10 +81,10 @@ constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
 // it is complete. p itself when no time stands there.
 constexpr const char* EndOfTime(const char* const p, const char* const end) noexcept
 {
-    const char* q = p + 5;  // after hh:mm
+    const char* q = p + HoursAndMinutesLength;
     if (IsWholeSeconds(p, end)) {
-        q = p + 8;
-        if (end - q >= 2 && (q[0] == '.' || q[0] == ',') && IsDigit(q[1])) {
+        q = p + WholeSecondsLength;
+        if (end - q >= 2 && IsFractionMark(q[0]) && IsDigit(q[1])) {
             const char* digits = q + 1;
             const char* digitsEnd = digits;
             while (digitsEnd < end && IsDigit(*digitsEnd)) ++digitsEnd;
@@ -70,14 +95,100 @@ constexpr const char* EndOfTime(const char* const p, const char* const end) noex
         return p;
     }
     if (q < end && q[0] == 'Z') return q + 1;
-    if (end - q >= 6 && (q[0] == '+' || q[0] == '-') && IsHoursAndMinutes(q + 1, end)) return q + 6;
+    if (end - q >= OffsetLength && IsOffsetSign(q[0]) && IsHoursAndMinutes(q + 1, end)) return q + OffsetLength;
     return q;
 }
 
-// The whole of [p, end) is a time of day.
+// The fraction of a time whose seconds and fraction take a given size,
+// checked in the eight bytes that end them all at once: the mark and the
+// digits that stand there, each against what it must be (the seconds before
+// them have their own check). A size that no such time has fails.
+struct TFractionShape {
+    std::uint64_t Marks = 0;     // set before the compare: ',' becomes '.'
+    std::uint64_t Expected = 0;  // '.' and '0' where they stand
+    std::uint64_t Checked = 0;   // the bytes compared
+    std::uint64_t Addends = 0;   // fixeddigits::PastAddends of each byte's most: 9 for a digit, 0 for the mark
+
+    // The top bit of each byte that is not what it must be, of the eight
+    // that end at end.
+    constexpr std::uint64_t Faults(const char* end) const noexcept
+    {
+        return fixeddigits::BytesPastBy(((fixeddigits::EightBytesAt(end - 8) | Marks) ^ Expected) & Checked, Addends);
+    }
+};
+
+struct TFractionShapes {
+    // Eight bytes hold a mark and up to seven digits: of a fraction of eight
+    // or nine digits, the mark and the first digit are checked apart.
+    static constexpr std::ptrdiff_t LongestAtOnce = WholeSecondsLength + 8;
+    // By the size of hh:mm:ss and the fraction; hh:mm:ss alone has nothing
+    // there to check.
+    TFractionShape Shapes[LongestTime + 1]{};
+
+    constexpr TFractionShapes()
+    {
+        using fixeddigits::ByteMask;
+        constexpr std::uint64_t markBit = '.' ^ ',';
+        constexpr std::uint64_t lastDigit = 9;
+        constexpr std::ptrdiff_t longest = WholeSecondsLength + 1 + static_cast<std::ptrdiff_t>(LongestFraction);
+        for (std::ptrdiff_t size = WholeSecondsLength + 1; size <= static_cast<std::ptrdiff_t>(LongestTime); ++size) {
+            TFractionShape& shape = Shapes[size];
+            if (size == WholeSecondsLength + 1 || size > longest) {
+                // A mark with no digits, or more digits than a fraction
+                // holds: a top bit that the check always finds.
+                shape.Marks = shape.Checked = ByteMask(0) & 0x80;
+                shape.Addends = fixeddigits::PastAddends(0);
+                continue;
+            }
+            std::uint64_t mosts = 0;
+            for (int i = 0; i < 8; ++i) {
+                // Byte i of the eight stands at size - 8 + i of hh:mm:ss and the fraction.
+                const std::ptrdiff_t place = size - 8 + i;
+                const int shift = 8 * i;
+                if (place == WholeSecondsLength) {
+                    shape.Marks |= markBit << shift;
+                    shape.Expected |= std::uint64_t{'.'} << shift;
+                    shape.Checked |= ByteMask(i);
+                } else if (place > WholeSecondsLength) {
+                    shape.Expected |= std::uint64_t{'0'} << shift;
+                    shape.Checked |= ByteMask(i);
+                    mosts |= lastDigit << shift;
+                }
+            }
+            shape.Addends = fixeddigits::PastAddends(mosts);
+        }
+    }
+};
+
+inline constexpr TFractionShapes FractionsChecked;
+
+// The whole of [p, end) is a time of day: what EndOfTime finds to end at
+// end, found from the other side. A time's zone is told by its last bytes,
+// and what stands between its seconds and its zone by its length, so each
+// part is checked where it must stand, with no search (a test holds the two
+// equal over every shape).
 constexpr bool IsTimeOfDay(const char* p, const char* end) noexcept
 {
-    return p != end && EndOfTime(p, end) == end;
+    const std::ptrdiff_t size = end - p;
+    if (size < HoursAndMinutesLength || size > static_cast<std::ptrdiff_t>(LongestTime)) return false;
+    // A 'Z', or a sign six bytes from the end, stands nowhere else in a time.
+    const char* bodyEnd = end;
+    if (end[-1] == 'Z') {
+        bodyEnd = end - 1;
+    } else if (size >= HoursAndMinutesLength + OffsetLength && IsOffsetSign(end[-OffsetLength])) {
+        if (!IsHoursAndMinutes(end - OffsetLength + 1, end)) return false;
+        bodyEnd = end - OffsetLength;
+    }
+    const std::ptrdiff_t bodySize = bodyEnd - p;
+    // One compare (unsigned: the shorter sizes wrap) passes the common
+    // sizes, from hh:mm:ss to a fraction of eight digits.
+    constexpr auto commonSizes = static_cast<std::size_t>(TFractionShapes::LongestAtOnce - WholeSecondsLength);
+    if (static_cast<std::size_t>(bodySize - WholeSecondsLength) > commonSizes) {
+        if (bodySize < WholeSecondsLength) return bodySize == HoursAndMinutesLength && IsHoursAndMinutes(p, bodyEnd);
+        // The mark and first digit of the longest fractions stand before the eight bytes.
+        if (!IsFractionMark(p[WholeSecondsLength]) || !IsDigit(p[WholeSecondsLength + 1])) return false;
+    }
+    return (WholeSecondsFaults(p) | FractionsChecked.Shapes[bodySize].Faults(bodyEnd)) == 0;
 }
 
 constexpr bool IsTimeOfDay(std::string_view time) noexcept
@@ -93,5 +204,9 @@ static_assert(!IsTimeOfDay("14:03:07.1234567890Z"));
 static_assert(IsTimeOfDay("00:00:00") && IsTimeOfDay("23:59:60Z") && IsTimeOfDay("14:03:07-03:30"));
 static_assert(!IsTimeOfDay("24:00:00") && !IsTimeOfDay("23:60:00") && !IsTimeOfDay("23:59:61"));
 static_assert(!IsTimeOfDay("2a:00:00") && !IsTimeOfDay("14:03:0"));
+static_assert(IsTimeOfDay("14:03:07,1") && IsTimeOfDay("14:03:07.123Z") && IsTimeOfDay("14:03Z"));
+static_assert(!IsTimeOfDay("14:03:07.") && !IsTimeOfDay("14:03:07.123+01:0") && !IsTimeOfDay("14:03:07Y"));
+static_assert(IsTimeOfDay("14:03:07.12345678") && IsTimeOfDay("14:03:07,123456789Z"));
+static_assert(!IsTimeOfDay("14:03:07.1234567x") && !IsTimeOfDay("14:03:07;123456789") && !IsTimeOfDay("14:03:07.x23456789"));
 
 }  // namespace timeofday

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/modes/ByteSearch.h"
 
 namespace {
@@ -15,6 +19,29 @@ constexpr std::size_t LongestKeptLine = LongestEntryText + 1;
 std::size_t ContentLength(const char* begin, std::size_t length) noexcept
 {
     return length > 0 && begin[length - 1] == '\r' ? length - 1 : length;
+}
+
+// Most lines that hold an entry end within their first bytes, a date-time's
+// too: so many are looked at before any search that loops.
+constexpr std::size_t FirstLookBytes = 32;
+
+// The LF among the FirstLookBytes bytes at begin, or nullptr: two compares
+// of sixteen, the second made only for the longer lines.
+inline const char* FirstLookLineFeed(const char* begin) noexcept
+{
+#if defined(__SSE2__)
+    constexpr std::size_t half = sizeof(__m128i);
+    static_assert(FirstLookBytes == 2 * half);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    for (const char* p = begin; p != begin + FirstLookBytes; p += half) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
+        if (mask != 0) return p + __builtin_ctz(mask);
+    }
+    return nullptr;
+#else
+    return static_cast<const char*>(std::memchr(begin, '\n', FirstLookBytes));
+#endif
 }
 
 }  // namespace
@@ -41,7 +68,9 @@ bool TLineReader::Next(TLine& line)
 {
     for (;;) {
         const char* const begin = FBlock.get() + FBegin;
-        const char* const found = FindLineEnd(begin, FEnd - FBegin);
+        const std::size_t size = FEnd - FBegin;
+        const char* found = !FSkipping && size >= FirstLookBytes ? FirstLookLineFeed(begin) : nullptr;
+        if (found == nullptr) found = FindLineEnd(begin, size);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
             if (FSkipping || ContentLength(begin, length) > LongestEntryText) {
