@@ -86,26 +86,6 @@ constexpr std::uint32_t ByteOf(std::uint64_t number, int i) noexcept
     return static_cast<std::uint32_t>((number >> (8 * i)) & 0xFF);
 }
 
-// Eight bytes of digits and separators read at once: each digit's value in
-// its byte, and whether every byte outside separators (a mask of whole
-// bytes, which the caller checks) is a digit.
-struct TEightDigits {
-    std::uint64_t Values = 0;
-    bool AllDigits = false;
-};
-
-constexpr TEightDigits ReadEightDigits(const char* p, std::uint64_t separators) noexcept
-{
-    constexpr std::uint64_t zeros = 0x3030303030303030;
-    const std::uint64_t bytes = (EightBytesAt(p) & ~separators) | (zeros & separators);
-    // '0'..'9' are 0x30..0x39: a high half of 3, and none past it when 6 is
-    // added to the low half.
-    constexpr std::uint64_t highHalves = 0xF0F0F0F0F0F0F0F0;
-    const bool allDigits =
-        ((bytes & highHalves) | (((bytes + 0x0606060606060606) & highHalves) >> 4)) == 0x3333333333333333;
-    return {bytes - zeros, allDigits};
-}
-
 // Eight bytes checked against a most for each, in one add: each byte of
 // mosts (below 0x80) as what a byte adds to pass 0x7F exactly when it is
 // past its most.
@@ -129,6 +109,60 @@ constexpr std::uint64_t BytesPast(std::uint64_t values, std::uint64_t mosts) noe
 {
     return BytesPastBy(values, PastAddends(mosts));
 }
+
+// Eight bytes of digits and separators read at once: each digit's value in
+// its byte, and whether every byte outside separators (a mask of whole
+// bytes, which the caller checks) is a digit.
+struct TEightDigits {
+    std::uint64_t Values = 0;
+    bool AllDigits = false;
+};
+
+// A byte below '0' wraps to 0xD0 or more, one past '9' lands past 9: one
+// test of every byte's value against 9 checks all eight.
+constexpr TEightDigits ReadEightDigits(const char* p, std::uint64_t separators) noexcept
+{
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    constexpr std::uint64_t nines = 0x0909090909090909;
+    const std::uint64_t values = ((EightBytesAt(p) & ~separators) | (zeros & separators)) - zeros;
+    return {values, BytesPast(values, nines) == 0};
+}
+
+// Every byte value at every place, the others digits: AllDigits exactly
+// when it is a digit.
+constexpr bool ReadEightDigitsTellsEveryByte() noexcept
+{
+    for (int place = 0; place < 8; ++place) {
+        for (int value = 0; value < 256; ++value) {
+            char bytes[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
+            bytes[place] = static_cast<char>(value);
+            if (ReadEightDigits(bytes, 0).AllDigits != IsDigit(bytes[place])) return false;
+        }
+    }
+    return true;
+}
+
+// Two bytes at once, of the values where a borrow or a carry could pass
+// from one to the next: all eight are digits only when both are.
+constexpr bool ReadEightDigitsTellsEveryPair() noexcept
+{
+    constexpr unsigned char edges[] = {0x00, 0x2F, '0', '5', '9', 0x3A, 0x7F, 0x80, 0x89, 0x8A, 0xC6, 0xCF, 0xD0, 0xFF};
+    for (int first = 0; first < 8; ++first) {
+        for (int second = first + 1; second < 8; ++second) {
+            for (const unsigned char a : edges) {
+                for (const unsigned char b : edges) {
+                    char bytes[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
+                    bytes[first] = static_cast<char>(a);
+                    bytes[second] = static_cast<char>(b);
+                    if (ReadEightDigits(bytes, 0).AllDigits != (IsDigit(bytes[first]) && IsDigit(bytes[second]))) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(ReadEightDigitsTellsEveryByte() && ReadEightDigitsTellsEveryPair());
 
 // Of such values, each byte ten times its digit and the next one: the two
 // digits from it as a number, at most 99.
