@@ -53,6 +53,23 @@ class Ratio:
 
 
 @dataclass(frozen=True)
+class Beyond:
+    """CPU time of one tool beyond another's, over the same of two more, in
+    the same turn: what a tool spends beyond moving its bytes. Shown, no
+    target."""
+    tool: str
+    floor: str
+    over: str
+    over_floor: str
+
+    def keys(self):
+        return self.tool, self.floor, self.over, self.over_floor
+
+    def says(self):
+        return f"({self.tool} - {self.floor}) / ({self.over} - {self.over_floor}) in CPU time, shown"
+
+
+@dataclass(frozen=True)
 class MemoryCase:
     name: str
     feed: str                     # a shell pipeline that writes vtdate's input
@@ -73,6 +90,7 @@ class Form:
     ratios: list
     normalise: Callable = lambda output: output
     memory: tuple = ()
+    shown: tuple = ()             # Beyond figures
 
 
 def random_dates(count, seed):
@@ -210,7 +228,8 @@ def forms(vtdate, floor, lines, work):
               # What moving the longer lines costs alone: cat's own ratio
               # of the two inputs, beside vtdate's.
               cat, Tool("cat-date-only", "cat on the same dates as YYYY-DDD", ["cat"], check=None, line=iso_ordinal)],
-             [Ratio("vtdate", "date-only", AT_MOST, 1.25)], normalise=without_time),
+             [Ratio("vtdate", "date-only", AT_MOST, 1.25)], normalise=without_time,
+             shown=(Beyond("vtdate", "cat", "date-only", "cat-date-only"),)),
         Form("excel", "Excel 1900-system serials -> YYYY/MM/DD", excel_serial, slashed_calendar,
              [vt(["--count", "excel"]), vt([], "bare", "vtdate on the same dates as YYYYDDD", bare_ordinal)],
              [Ratio("vtdate", "bare", AT_MOST, 1.25)]),

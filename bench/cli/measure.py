@@ -126,6 +126,10 @@ def run_form(form, dates, work, runs):
         [("every converter's output as expected", HELD)]
     for what, verdict in verdicts:
         print(f"{form.key}: {what}: {verdict}")
+    for beyond in form.shown:
+        tool, floor, over, over_floor = (by_key[key].cpu for key in beyond.keys())
+        values = [(a - b) / (c - d) for a, b, c, d in zip(tool, floor, over, over_floor)]
+        print(f"{form.key}: {beyond.says()}: {with_interval(values)}")
     print()
     return verdicts
 

@@ -64,6 +64,9 @@ class Forms(unittest.TestCase):
                 for ratio in form.ratios:
                     self.assertIn(ratio.tool, keys)
                     self.assertIn(ratio.over, keys)
+                for beyond in form.shown:
+                    for key in beyond.keys():
+                        self.assertIn(key, keys)
 
     def test_lines_and_answers(self):
         # form, date, its input line, the line vtdate must answer
