@@ -145,7 +145,8 @@ TEST(EntryFormSweep, ReadsItsOwnIsoOutputBackForEveryDay)
 // time as it came, whatever the style, and reads back.
 TEST(EntryFormSweep, ReadsBackEveryDayAsADateTime)
 {
-    const std::string times[] = {"T00:00:00Z", "T23:59:60.5+14:00", "T12:30", "T06:07:08,123456789-03:30"};
+    const std::string times[] = {"T00:00:00Z", "T23:59:60.5+14:00", "T12:30", "T06:07:08,123456789-03:30",
+                                 "T06:07:08.123456Z"};
     for (const bool iso : {false, true}) {
         TEntryRules rules;
         rules.Iso = iso;
@@ -253,7 +254,10 @@ TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
 // --to.
 TEST(EntryFormSweep, TheShortPathGivesWhatTheGeneralOneGives)
 {
-    const std::string tails[] = {"", "T14:03:07.123Z", "T23:59:60,5+14:00", "T24:00", "T14:03:07.1234567890Z", "T", "x"};
+    // Of the zoned times, the shortest, the longest that are checked at once, and one past them.
+    const std::string tails[] = {"",       "T14:03:07.123Z", "T23:59:60,5+14:00", "T24:00", "T14:03:07.1234567890Z",
+                                 "T",      "x",              "T14:03:07Z",        "T23:59:60,123456Z",
+                                 "T14:03:07.1234567Z"};
     const auto every = [](std::initializer_list<int> values) { return std::vector<int>(values); };
     std::vector<int> allDays;
     for (int day = 0; day < 1000; ++day) allDays.push_back(day);

@@ -49,6 +49,7 @@ bool IsTimeByTheForm(std::string_view time)
 struct TAnswers {
     bool IsTime = false;
     bool EndsAtItsEnd = false;  // EndOfTime, as text mode looks for a time
+    bool ZonedAtOnce = false;   // the short route of the commonest date-times
 };
 
 TAnswers AnswersFor(std::string_view time)
@@ -57,7 +58,8 @@ TAnswers AnswersFor(std::string_view time)
     std::copy(time.begin(), time.end(), alone.get());
     const char* const end = alone.get() + time.size();
     return {timeofday::IsTimeOfDay(alone.get(), end),
-            !time.empty() && timeofday::EndOfTime(alone.get(), end) == end};
+            !time.empty() && timeofday::EndOfTime(alone.get(), end) == end,
+            timeofday::IsZonedTimeAtOnce(alone.get(), end)};
 }
 
 // Every time checked, with how many of them are times, so that a test sees
@@ -73,6 +75,13 @@ void ExpectAsTheForm(std::string_view time, TTally& tally)
     const TAnswers answers = AnswersFor(time);
     EXPECT_EQ(answers.IsTime, expected) << "'" << time << "'";
     EXPECT_EQ(answers.EndsAtItsEnd, expected) << "'" << time << "' by EndOfTime";
+    // The short route takes every time of hh:mm:ss, at most six digits of
+    // fraction and Z, and nothing else.
+    constexpr std::size_t wholeSecondsLength = 8;
+    constexpr std::size_t mostFractionDigitsAtOnce = 6;
+    const bool zonedWholeSeconds = time.size() > wholeSecondsLength && time[5] == ':' && time.back() == 'Z';
+    const bool fewFractionDigits = time.size() <= wholeSecondsLength + 1 + mostFractionDigitsAtOnce + 1;
+    EXPECT_EQ(answers.ZonedAtOnce, expected && zonedWholeSeconds && fewFractionDigits) << "'" << time << "' at once";
     ++(expected ? tally.Times : tally.Others);
 }
 

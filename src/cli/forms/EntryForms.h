@@ -10,7 +10,9 @@
 // JD Edwards date CYYDDD.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -83,6 +85,32 @@ constexpr char PlainDateSeparator(const TEntryRules& rules) noexcept
     return rules.Iso ? '-' : '/';
 }
 
+// The pieces that copy the 'T' and time of a date-time whose time
+// IsZonedTimeAtOnce takes, whatever its size: the first bytes, and the last
+// ones, which the date before them makes readable.
+inline constexpr std::size_t ZonedTimeFirstPiece = 8;
+inline constexpr std::size_t ZonedTimeLastPiece = 16;
+static_assert(plaindates::OrdinalDateLength + 1 + timeofday::ShortestZonedAtOnce >= ZonedTimeLastPiece,
+              "the last piece lies inside the entry");
+static_assert(1 + timeofday::ShortestZonedAtOnce >= ZonedTimeFirstPiece, "the first piece lies inside the entry");
+static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTimeLastPiece,
+              "the two pieces meet");
+
+// YYYY-DDDThh:mm:ss[.f]Z in [date, end), its time checked, as its calendar
+// date-time: the result's size, or 0 when the date is not one.
+[[gnu::always_inline]] inline std::size_t ConvertZonedDateTime(const char* date, const char* end, char* out) noexcept
+{
+    using namespace plaindates;
+    char* const resultEnd = out + (end - date) + (CalendarDateLength - OrdinalDateLength);
+    // The last piece may reach back into the date's room: it goes first, and
+    // the date over it. The room is the caller's until a result is taken.
+    std::memcpy(resultEnd - ZonedTimeLastPiece, end - ZonedTimeLastPiece, ZonedTimeLastPiece);
+    if (ConvertOrdinalDate(date, '-', out) == 0) return 0;
+    // The date's last copy reaches past its end: the first piece goes after it.
+    std::memcpy(out + CalendarDateLength, date + OrdinalDateLength, ZonedTimeFirstPiece);
+    return static_cast<std::size_t>(resultEnd - out);
+}
+
 // The forms that most input holds, YYYY-DDD and its date-times, where the
 // rules convert them plainly: the result's size in out, with no call made;
 // 0 for any other entry, and for a refusal, which the general path explains.
@@ -95,11 +123,12 @@ constexpr char PlainDateSeparator(const TEntryRules& rules) noexcept
     if (!ConvertsPlainOrdinalDates(rules)) return 0;
     const char* const bytes = entry.data();
     if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, PlainDateSeparator(rules), out);
-    if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-' ||
-        !timeofday::IsTimeOfDay(bytes + OrdinalDateLength + 1, bytes + entry.size())) {
-        return 0;
-    }
+    if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
+    const char* const time = bytes + OrdinalDateLength + 1;
+    const char* const end = bytes + entry.size();
     // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
+    if (timeofday::IsZonedTimeAtOnce(time, end)) [[likely]] return ConvertZonedDateTime(bytes, end, out);
+    if (!timeofday::IsTimeOfDay(time, end)) return 0;
     const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
     if (size == 0) return 0;
     return static_cast<std::size_t>(resulttext::PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);

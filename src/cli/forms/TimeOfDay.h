@@ -196,6 +196,87 @@ constexpr bool IsTimeOfDay(std::string_view time) noexcept
     return IsTimeOfDay(time.data(), time.data() + time.size());
 }
 
+// The eight bytes that end a time of hh:mm:ss, up to six digits of fraction
+// and 'Z', of a given size: its zone, mark and digits each against what it
+// must be. Bytes that are not checked become 0 (Marks and Expected both set
+// there), so that no mask of them is needed.
+struct TZonedTimeShape {
+    std::uint64_t Marks = 0;     // set before the compare: ',' becomes '.'
+    std::uint64_t Expected = 0;  // 'Z', '.' and '0' where they stand
+    std::uint64_t Addends = 0;   // fixeddigits::PastAddends of each byte's most
+    std::uint64_t Unused = 0;    // a power of two in size: a shift finds a shape
+
+    constexpr std::uint64_t Faults(const char* end) const noexcept
+    {
+        return fixeddigits::BytesPastBy((fixeddigits::EightBytesAt(end - 8) | Marks) ^ Expected, Addends);
+    }
+};
+
+// hh:mm:ssZ up to hh:mm:ss.ffffffZ: the eight bytes before the end hold
+// the zone, the mark and the digits, or none of the seconds' own.
+inline constexpr std::ptrdiff_t ShortestZonedAtOnce = WholeSecondsLength + 1;
+inline constexpr std::ptrdiff_t LongestZonedAtOnce = WholeSecondsLength + 8;
+
+struct TZonedTimeShapes {
+    TZonedTimeShape Shapes[LongestZonedAtOnce + 1]{};
+
+    constexpr TZonedTimeShapes()
+    {
+        constexpr std::uint64_t unchecked = 0xFF;
+        constexpr std::uint64_t markBit = '.' ^ ',';
+        constexpr std::uint64_t lastDigit = 9;
+        for (std::ptrdiff_t size = ShortestZonedAtOnce; size <= LongestZonedAtOnce; ++size) {
+            TZonedTimeShape& shape = Shapes[size];
+            std::uint64_t mosts = 0;
+            for (int i = 0; i < 8; ++i) {
+                // Byte i of the eight stands at size - 8 + i of the time.
+                const std::ptrdiff_t place = size - 8 + i;
+                const int shift = 8 * i;
+                if (place == size - 1) {
+                    shape.Expected |= std::uint64_t{'Z'} << shift;
+                } else if (place == WholeSecondsLength) {
+                    shape.Marks |= markBit << shift;
+                    shape.Expected |= std::uint64_t{'.'} << shift;
+                } else if (place > WholeSecondsLength) {
+                    shape.Expected |= std::uint64_t{'0'} << shift;
+                    mosts |= lastDigit << shift;
+                } else {
+                    shape.Marks |= unchecked << shift;
+                    shape.Expected |= unchecked << shift;
+                }
+            }
+            shape.Addends = fixeddigits::PastAddends(mosts);
+            if (size == WholeSecondsLength + 2) {
+                // A mark with no digits: the zone's byte, whatever it holds,
+                // becomes 0x80, past any most.
+                constexpr int zoneShift = 8 * 7;
+                shape.Marks |= unchecked << zoneShift;
+                shape.Expected = (shape.Expected & ~(unchecked << zoneShift)) | (std::uint64_t{0x7F} << zoneShift);
+            }
+        }
+    }
+};
+
+inline constexpr TZonedTimeShapes ZonedTimesChecked;
+
+// Whether [p, end) is one of the times that most date-times hold, hh:mm:ss
+// with up to six digits of fraction and 'Z', checked in two loads and no
+// branch on its shape. false for every other time, which IsTimeOfDay
+// answers; never true for what is not a time.
+constexpr bool IsZonedTimeAtOnce(const char* p, const char* end) noexcept
+{
+    const std::ptrdiff_t size = end - p;
+    // Unsigned: the shorter sizes wrap.
+    constexpr auto sizesAtOnce = static_cast<std::size_t>(LongestZonedAtOnce - ShortestZonedAtOnce);
+    if (static_cast<std::size_t>(size - ShortestZonedAtOnce) > sizesAtOnce) return false;
+    return (WholeSecondsFaults(p) | ZonedTimesChecked.Shapes[size].Faults(end)) == 0;
+}
+
+constexpr bool IsZonedTimeAtOnce(std::string_view time) noexcept
+{
+    return IsZonedTimeAtOnce(time.data(), time.data() + time.size());
+}
+
 static_assert(IsTimeOfDay("14:03"));
 static_assert(IsTimeOfDay("23:59:60.123456789+14:00"));
 static_assert(!IsTimeOfDay("24:00"));
@@ -207,6 +288,9 @@ static_assert(!IsTimeOfDay("2a:00:00") && !IsTimeOfDay("14:03:0"));
 static_assert(IsTimeOfDay("14:03:07,1") && IsTimeOfDay("14:03:07.123Z") && IsTimeOfDay("14:03Z"));
 static_assert(!IsTimeOfDay("14:03:07.") && !IsTimeOfDay("14:03:07.123+01:0") && !IsTimeOfDay("14:03:07Y"));
 static_assert(IsTimeOfDay("14:03:07.12345678") && IsTimeOfDay("14:03:07,123456789Z"));
+static_assert(IsZonedTimeAtOnce("14:03:07Z") && IsZonedTimeAtOnce("14:03:07.123Z") && IsZonedTimeAtOnce("23:59:60,123456Z"));
+static_assert(!IsZonedTimeAtOnce("14:03:07.Z") && !IsZonedTimeAtOnce("14:03:07.1234567Z") && !IsZonedTimeAtOnce("14:03:07.123"));
+static_assert(!IsZonedTimeAtOnce("24:03:07.123Z") && !IsZonedTimeAtOnce("14:03:07-123Z") && !IsZonedTimeAtOnce("14:03Z"));
 static_assert(!IsTimeOfDay("14:03:07.1234567x") && !IsTimeOfDay("14:03:07;123456789") && !IsTimeOfDay("14:03:07.x23456789"));
 
 }  // namespace timeofday
