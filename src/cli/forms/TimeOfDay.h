@@ -37,7 +37,7 @@ constexpr bool IsTwoDigitsUpTo(const char* p, int last) noexcept
 // hh:mm at p, before end: hours or an offset's hours, then minutes.
 constexpr bool IsHoursAndMinutes(const char* p, const char* end) noexcept
 {
-    return end - p >= HoursAndMinutesLength && p[2] == ':' && IsTwoDigitsUpTo(p, LastHour) & IsTwoDigitsUpTo(p + 3, LastMinute);
+    return end - p >= HoursAndMinutesLength && p[2] == ':' && IsTwoDigitsUpTo(p, LastHour) && IsTwoDigitsUpTo(p + 3, LastMinute);
 }
 
 // What may stand before a fraction: ISO 8601's comma or a full stop.
