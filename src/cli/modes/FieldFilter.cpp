@@ -98,9 +98,10 @@ private:
         bool marked = false;  // the block's marks, found when first needed
         while (p < end) {
             if (FAtLineStart) {
-                // Lines that lie wholly in the block are parted by its marks,
-                // and written in runs; the others, and the header, stream,
-                // piece by piece.
+                // Lines that lie wholly in the block are written in runs:
+                // short ones parted by their window's marks, and from the
+                // first longer one on, the rest by the block's. The others,
+                // and the header, stream, piece by piece.
                 if (!IsHeaderNext()) {
                     p = ConsumeShortLines(p, end);
                     if (p == end) break;
@@ -214,7 +215,7 @@ private:
 
     // The lines from p, at a line's start in the marked block, that lie
     // wholly in it: where the first line without LF starts, everything
-    // before it written. A function of its own, the hot loop, so that its
+    // before it written. A function of its own, a hot loop, so that its
     // values stay in registers.
     [[gnu::noinline]] const char* ConsumeMarkedLines(const char* const p)
     {
@@ -290,7 +291,7 @@ private:
                 std::size_t fieldEnd = 0;
                 if (!FindFieldInMarks(lineMarks, fieldNumber, fieldStart, fieldEnd) ||
                     !ConvertPlainField(p + fieldStart, fieldEnd - fieldStart, plainSeparator, runs)) {
-                    ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, FSelection.Field), runs);
+                    ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, fieldNumber), runs);
                 }
             }
             p = next;
@@ -310,7 +311,7 @@ private:
 
     // A field of YYYY-DDD alone, as most hold, converted at once behind its
     // run: its eight bytes are the date, with no blank, quote or CR to look
-    // for. False, with nothing written, for any other field. Only this is
+    // for. False, with nothing kept, for any other field. Only this is
     // inlined into the loops; every rule of a field takes a call.
     // plainSeparator: FPlainSeparator, which the loops keep at hand.
     [[gnu::always_inline]] bool ConvertPlainField(const char* const field, const std::size_t size,
