@@ -12,11 +12,9 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
 {
     TLineReader lines(input);
     TLine line;
-    std::uint64_t lineNumber = 0;
     bool allConverted = true;
     std::string message;
-    while (!output.Failed() && lines.Next(line)) {
-        ++lineNumber;
+    for (std::uint64_t lineNumber = 1; !output.Failed() && lines.Next(line); ++lineNumber) {
         // The result goes straight into the output, its LF after it.
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;

@@ -1,5 +1,7 @@
 #include "cli/modes/LineReader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -25,20 +27,22 @@ std::size_t ContentLength(const char* begin, std::size_t length) noexcept
 // too: so many are looked at before any search that loops.
 constexpr std::size_t FirstLookBytes = 32;
 
-// The LF among the FirstLookBytes bytes at begin, or nullptr: two compares
-// of sixteen, the second made only for the longer lines.
+// The LF among the FirstLookBytes bytes at begin, or nullptr: both halves
+// compared and their masks joined before one test, so that a date-time's
+// line, whose LF lies in the second half, costs no more than a date's.
 inline const char* FirstLookLineFeed(const char* begin) noexcept
 {
 #if defined(__SSE2__)
     constexpr std::size_t half = sizeof(__m128i);
-    static_assert(FirstLookBytes == 2 * half);
+    static_assert(FirstLookBytes == 2 * half && FirstLookBytes <= 32, "the joined mask has a bit for each byte");
     const __m128i lineFeeds = _mm_set1_epi8('\n');
-    for (const char* p = begin; p != begin + FirstLookBytes; p += half) {
+    const auto lineFeedsAt = [lineFeeds](const char* p) noexcept {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
-        if (mask != 0) return p + __builtin_ctz(mask);
-    }
-    return nullptr;
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
+    };
+    const std::uint32_t mask = lineFeedsAt(begin) | lineFeedsAt(begin + half) << half;
+    if (mask == 0) return nullptr;
+    return begin + std::countr_zero(mask);
 #else
     return static_cast<const char*>(std::memchr(begin, '\n', FirstLookBytes));
 #endif
