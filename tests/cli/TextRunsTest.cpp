@@ -1,7 +1,8 @@
 // vtdate --in-text at the edges of its fast routes: the bytes between two
-// dates are copied in fixed pieces that reach past them when they are short,
-// and a date's bytes are read past the end of the input. Runs of every
-// length around those pieces, dates at the input's end, dates cut by it.
+// dates are copied in one copy of a fixed size that reaches past them when
+// they are short, and a date's bytes are read past the end of the input.
+// Runs of every length around that size, dates at the input's end, dates
+// cut by it.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace {
 
-// Past the longest run copied in pieces, with room to spare.
+// Past the longest run copied whole, with room to spare.
 constexpr std::size_t LongestRunTried = 300;
 
 const std::string Date = "2026-253";
@@ -67,7 +68,7 @@ TEST(TextRuns, ConvertsADateAtTheInputsEndAfterEveryLengthOfRun)
 TEST(TextRuns, ConvertsADateThatEndsWhereABlockEnds)
 {
     // The date's last byte at each place around the reader's block end,
-    // the run before it longer than the pieces reach.
+    // the run before it longer than the whole copy reaches.
     for (std::size_t past = 0; past < 2 * Date.size(); ++past) {
         SCOPED_TRACE("ending " + std::to_string(past) + " bytes before the block's end");
         const std::string run = RunOf(InputBlockSize - past - Date.size());
@@ -79,8 +80,8 @@ TEST(TextRuns, ConvertsADateThatEndsWhereABlockEnds)
 TEST(TextRuns, ConvertsTheDatesOfShortRunsAcrossFullBlocks)
 {
     // Dates close together over several whole blocks, the runs between
-    // them of one length at a time: the pieces of the runs before the last
-    // dates of a block reach past its input.
+    // them of one length at a time: the whole copies of the runs before the
+    // last dates of a block reach past its input.
     constexpr std::size_t longestShortRun = 24;
     for (std::size_t length = 1; length <= longestShortRun; ++length) {
         SCOPED_TRACE("runs of " + std::to_string(length));

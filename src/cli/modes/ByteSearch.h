@@ -31,6 +31,32 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
     return p;
 }
 
+// The bytes looked at first from a line's start, at once: most lines of
+// entries and exports end within them.
+inline constexpr std::size_t WindowSize = 32;
+
+// Of the WindowSize bytes at p, all readable, those that are wanted, as
+// bits: bit i for p[i].
+inline std::uint32_t WindowMaskOf(const char* const p, const char wanted) noexcept
+{
+#if defined(__SSE2__)
+    constexpr int half = sizeof(__m128i);
+    static_assert(WindowSize == 2 * half, "two compares fill the mask");
+    const __m128i wanteds = _mm_set1_epi8(wanted);
+    const auto bitsAt = [wanteds](const char* const bytes) noexcept {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanteds)));
+    };
+    return bitsAt(p) | bitsAt(p + half) << half;
+#else
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < WindowSize; ++i) {
+        if (p[i] == wanted) mask |= std::uint32_t{1} << i;
+    }
+    return mask;
+#endif
+}
+
 #if defined(__SSE2__)
 // Of the thirty-two bytes at p, those that are A or B, as bits.
 template <char A, char B>

@@ -14,7 +14,7 @@
 #include "cli/forms/PlainDates.h"
 #include "cli/modes/FieldMarks.h"
 #include "cli/modes/FieldScanner.h"
-#include "cli/modes/LineWindow.h"
+#include "cli/modes/ByteSearch.h"
 #include "date/DecimalText.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr std::size_t RunWindow = 32;
 constexpr char NoPlainDates = 0;
 // What a block holds past its bytes: room for the reads and copies of a
 // fixed size that start in it.
-constexpr std::size_t BlockSlack = std::max(RunWindow, TLineWindow::Size);
+constexpr std::size_t BlockSlack = std::max(RunWindow, WindowSize);
 // The output taken at once for the lines of a block: room for the runs and
 // results of many short lines.
 constexpr std::size_t OutputRoom = 4096;
@@ -64,7 +64,6 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FWindow(selection.Delimiter),
           FPlainSeparator(ConvertsPlainOrdinalDates(rules) ? PlainDateSeparator(rules) : NoPlainDates)
     {
     }
@@ -271,14 +270,15 @@ private:
         // What each line asks, in registers: the output's stores may alias
         // any member.
         const std::uint32_t fieldNumber = FSelection.Field;
+        const char delimiter = FSelection.Delimiter;
         const char plainSeparator = FPlainSeparator;
         for (;;) {
             // The bytes past the input are zeros (Run): a line that ends in
             // the window ends in the input. A window with no LF holds the
             // end of the input or a longer line.
-            const TWindowMarks marks = FWindow.MarksAt(p);
-            if (marks.LineEnds == 0) break;
-            const auto length = static_cast<std::size_t>(std::countr_zero(marks.LineEnds));
+            const std::uint32_t lineEnds = WindowMaskOf(p, '\n');
+            if (lineEnds == 0) break;
+            const auto length = static_cast<std::size_t>(std::countr_zero(lineEnds));
             ++FLineNumber;
             const char* const next = p + length + 1;
             if (quote < next) {
@@ -286,7 +286,7 @@ private:
                 quote = FindQuote(next, end);
             } else {
                 const std::uint32_t lineEnd = std::uint32_t{1} << length;
-                const std::uint32_t lineMarks = (marks.Delimiters & (lineEnd - 1)) | lineEnd;
+                const std::uint32_t lineMarks = (WindowMaskOf(p, delimiter) & (lineEnd - 1)) | lineEnd;
                 std::size_t fieldStart = 0;
                 std::size_t fieldEnd = 0;
                 if (!FindFieldInMarks(lineMarks, fieldNumber, fieldStart, fieldEnd) ||
@@ -565,7 +565,6 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
-    TLineWindow FWindow;
     // The separator of a plain YYYY-DDD's result, or NoPlainDates when the
     // rules convert it otherwise: the rules' own, asked once.
     const char FPlainSeparator;

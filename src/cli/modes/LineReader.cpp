@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "cli/modes/ByteSearch.h"
 
 namespace {
@@ -24,28 +20,12 @@ std::size_t ContentLength(const char* begin, std::size_t length) noexcept
 }
 
 // Most lines that hold an entry end within their first bytes, a date-time's
-// too: so many are looked at before any search that loops.
-constexpr std::size_t FirstLookBytes = 32;
-
-// The LF among the FirstLookBytes bytes at begin, or nullptr: both halves
-// compared and their masks joined before one test, so that a date-time's
-// line, whose LF lies in the second half, costs no more than a date's.
+// too: a window of them is looked at, in one test, before any search that
+// loops.
 inline const char* FirstLookLineFeed(const char* begin) noexcept
 {
-#if defined(__SSE2__)
-    constexpr std::size_t half = sizeof(__m128i);
-    static_assert(FirstLookBytes == 2 * half && FirstLookBytes <= 32, "the joined mask has a bit for each byte");
-    const __m128i lineFeeds = _mm_set1_epi8('\n');
-    const auto lineFeedsAt = [lineFeeds](const char* p) noexcept {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
-    };
-    const std::uint32_t mask = lineFeedsAt(begin) | lineFeedsAt(begin + half) << half;
-    if (mask == 0) return nullptr;
-    return begin + std::countr_zero(mask);
-#else
-    return static_cast<const char*>(std::memchr(begin, '\n', FirstLookBytes));
-#endif
+    const std::uint32_t lineFeeds = WindowMaskOf(begin, '\n');
+    return lineFeeds == 0 ? nullptr : begin + std::countr_zero(lineFeeds);
 }
 
 }  // namespace
@@ -73,7 +53,7 @@ bool TLineReader::Next(TLine& line)
     for (;;) {
         const char* const begin = FBlock.get() + FBegin;
         const std::size_t size = FEnd - FBegin;
-        const char* found = !FSkipping && size >= FirstLookBytes ? FirstLookLineFeed(begin) : nullptr;
+        const char* found = !FSkipping && size >= WindowSize ? FirstLookLineFeed(begin) : nullptr;
         if (found == nullptr) found = FindLineEnd(begin, size);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);

@@ -7,7 +7,6 @@
 
 #include "cli/forms/TextDates.h"
 #include "cli/modes/ByteSearch.h"
-#include "cli/modes/WholePieces.h"
 
 namespace {
 
@@ -24,17 +23,18 @@ constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
 // The bytes between two dates that are copied with the second one's result
 // into the output's room; more go through Put, which takes any size.
 constexpr std::size_t ShortRun = 4096;
-// Runs up to this long, a log line's worth, are copied in whole pieces
-// before the date after them is converted, its result then written over
-// what the pieces put past the run; longer ones by length after it.
-constexpr std::size_t RunPieces = 5;
-constexpr std::size_t PiecewiseRun = RunPieces * WholePiece;
+// Runs up to this long, a log line's worth, are copied whole, in one copy
+// of this fixed size (no call, and no branch on a length that changes from
+// line to line), before the date after them is converted; its result is
+// then written over what the copy put past the run. Longer runs are copied
+// by their length after it.
+constexpr std::size_t WholeCopiedRun = 80;
 // The room reserved in the output past a short run: the date's result, or
-// what the pieces write past the run.
-constexpr std::size_t RoomPastRun = std::max(ResultCapacity, PiecewiseRun);
-// Bytes readable past the block's input: the pieces of a run that ends
+// what the whole copy writes past the run.
+constexpr std::size_t RoomPastRun = std::max(ResultCapacity, WholeCopiedRun);
+// Bytes readable past the block's input: the whole copy of a run that ends
 // near it, and what the dates read past the input's end.
-constexpr std::size_t ReadSlack = std::max(PiecewiseRun, textdates::ReadPastTheText);
+constexpr std::size_t ReadSlack = std::max(WholeCopiedRun, textdates::ReadPastTheText);
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
 
@@ -105,15 +105,15 @@ private:
             const bool inPlace = before <= ShortRun;
             char* const runOut = inPlace ? FOutput.Reserve(before + RoomPastRun) : nullptr;
             char* const room = inPlace ? runOut + before : result;
-            const bool piecewise = before <= PiecewiseRun;
-            if (piecewise) CopyWholePieces<RunPieces>(runOut, written);
+            const bool copiedWhole = before <= WholeCopiedRun;
+            if (copiedWhole) std::memcpy(runOut, written, WholeCopiedRun);
             const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, Target, FIso, room);
             if (date.End == nullptr) {
                 ++p;
                 continue;
             }
             if (inPlace) {
-                if (!piecewise) std::memcpy(runOut, written, before);
+                if (!copiedWhole) std::memcpy(runOut, written, before);
                 FOutput.Commit(before + date.Size);
             } else {
                 Write(written, start);
