@@ -99,96 +99,11 @@ constexpr const char* EndOfTime(const char* const p, const char* const end) noex
     return q;
 }
 
-// The fraction of a time whose seconds and fraction take a given size,
-// checked in the eight bytes that end them all at once: the mark and the
-// digits that stand there, each against what it must be (the seconds before
-// them have their own check). A size that no such time has fails.
-struct TFractionShape {
-    std::uint64_t Marks = 0;     // set before the compare: ',' becomes '.'
-    std::uint64_t Expected = 0;  // '.' and '0' where they stand
-    std::uint64_t Checked = 0;   // the bytes compared
-    std::uint64_t Addends = 0;   // fixeddigits::PastAddends of each byte's most: 9 for a digit, 0 for the mark
-
-    // The top bit of each byte that is not what it must be, of the eight
-    // that end at end.
-    constexpr std::uint64_t Faults(const char* end) const noexcept
-    {
-        return fixeddigits::BytesPastBy(((fixeddigits::EightBytesAt(end - 8) | Marks) ^ Expected) & Checked, Addends);
-    }
-};
-
-struct TFractionShapes {
-    // Eight bytes hold a mark and up to seven digits: of a fraction of eight
-    // or nine digits, the mark and the first digit are checked apart.
-    static constexpr std::ptrdiff_t LongestAtOnce = WholeSecondsLength + 8;
-    // By the size of hh:mm:ss and the fraction; hh:mm:ss alone has nothing
-    // there to check.
-    TFractionShape Shapes[LongestTime + 1]{};
-
-    constexpr TFractionShapes()
-    {
-        using fixeddigits::ByteMask;
-        constexpr std::uint64_t markBit = '.' ^ ',';
-        constexpr std::uint64_t lastDigit = 9;
-        constexpr std::ptrdiff_t longest = WholeSecondsLength + 1 + static_cast<std::ptrdiff_t>(LongestFraction);
-        for (std::ptrdiff_t size = WholeSecondsLength + 1; size <= static_cast<std::ptrdiff_t>(LongestTime); ++size) {
-            TFractionShape& shape = Shapes[size];
-            if (size == WholeSecondsLength + 1 || size > longest) {
-                // A mark with no digits, or more digits than a fraction
-                // holds: a top bit that the check always finds.
-                shape.Marks = shape.Checked = ByteMask(0) & 0x80;
-                shape.Addends = fixeddigits::PastAddends(0);
-                continue;
-            }
-            std::uint64_t mosts = 0;
-            for (int i = 0; i < 8; ++i) {
-                // Byte i of the eight stands at size - 8 + i of hh:mm:ss and the fraction.
-                const std::ptrdiff_t place = size - 8 + i;
-                const int shift = 8 * i;
-                if (place == WholeSecondsLength) {
-                    shape.Marks |= markBit << shift;
-                    shape.Expected |= std::uint64_t{'.'} << shift;
-                    shape.Checked |= ByteMask(i);
-                } else if (place > WholeSecondsLength) {
-                    shape.Expected |= std::uint64_t{'0'} << shift;
-                    shape.Checked |= ByteMask(i);
-                    mosts |= lastDigit << shift;
-                }
-            }
-            shape.Addends = fixeddigits::PastAddends(mosts);
-        }
-    }
-};
-
-inline constexpr TFractionShapes FractionsChecked;
-
-// The whole of [p, end) is a time of day: what EndOfTime finds to end at
-// end, found from the other side. A time's zone is told by its last bytes,
-// and what stands between its seconds and its zone by its length, so each
-// part is checked where it must stand, with no search (a test holds the two
-// equal over every shape).
+// The whole of [p, end) is a time of day. The commonest date-times take
+// IsZonedTimeAtOnce first; this reads every other shape.
 constexpr bool IsTimeOfDay(const char* p, const char* end) noexcept
 {
-    const std::ptrdiff_t size = end - p;
-    if (size < HoursAndMinutesLength || size > static_cast<std::ptrdiff_t>(LongestTime)) return false;
-    // A 'Z', or a sign six bytes from the end, stands nowhere else in a time.
-    const char* bodyEnd = end;
-    if (end[-1] == 'Z') {
-        bodyEnd = end - 1;
-    } else if (size >= HoursAndMinutesLength + OffsetLength && IsOffsetSign(end[-OffsetLength])) {
-        if (!IsHoursAndMinutes(end - OffsetLength + 1, end)) return false;
-        bodyEnd = end - OffsetLength;
-    }
-    const std::ptrdiff_t bodySize = bodyEnd - p;
-    // One compare (unsigned: the shorter sizes wrap) passes the common
-    // sizes, from hh:mm:ss to a fraction of eight digits.
-    constexpr auto commonSizes = static_cast<std::size_t>(TFractionShapes::LongestAtOnce - WholeSecondsLength);
-    if (static_cast<std::size_t>(bodySize - WholeSecondsLength) > commonSizes) {
-        if (bodySize < WholeSecondsLength) return bodySize == HoursAndMinutesLength && IsHoursAndMinutes(p, bodyEnd);
-        // The mark and first digit of the longest fractions stand before the eight bytes.
-        if (!IsFractionMark(p[WholeSecondsLength]) || !IsDigit(p[WholeSecondsLength + 1])) return false;
-    }
-    return (WholeSecondsFaults(p) | FractionsChecked.Shapes[bodySize].Faults(bodyEnd)) == 0;
+    return p != end && EndOfTime(p, end) == end;
 }
 
 constexpr bool IsTimeOfDay(std::string_view time) noexcept
