@@ -35,26 +35,75 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
 // entries and exports end within them.
 inline constexpr std::size_t WindowSize = 32;
 
-// Of the WindowSize bytes at p, all readable, those that are wanted, as
-// bits: bit i for p[i].
+// A byte that windows are searched for, made ready once for many of them.
+class TSoughtByte {
+public:
+    explicit TSoughtByte(const char byte) noexcept
+#if defined(__SSE2__)
+        : FBytes(_mm_set1_epi8(byte))
+#else
+        : FByte(byte)
+#endif
+    {
+    }
+
+private:
+    friend class TByteWindow;
+#if defined(__SSE2__)
+    __m128i FBytes;  // in every lane
+#else
+    char FByte;
+#endif
+};
+
+// The WindowSize bytes at p, all readable, loaded once and searched for one
+// byte after another: bit i of a mask for p[i].
+class TByteWindow {
+public:
+    explicit TByteWindow(const char* const p) noexcept
+#if defined(__SSE2__)
+        : FFirst(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+          FSecond(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + Half)))
+#else
+        : FBytes(p)
+#endif
+    {
+    }
+
+    std::uint32_t MaskOf(const TSoughtByte& sought) const noexcept
+    {
+#if defined(__SSE2__)
+        return BitsOf(FFirst, sought.FBytes) | BitsOf(FSecond, sought.FBytes) << Half;
+#else
+        std::uint32_t mask = 0;
+        for (std::size_t i = 0; i < WindowSize; ++i) {
+            if (FBytes[i] == sought.FByte) mask |= std::uint32_t{1} << i;
+        }
+        return mask;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    static constexpr int Half = sizeof(__m128i);
+    static_assert(WindowSize == 2 * Half, "two compares fill the mask");
+
+    static std::uint32_t BitsOf(const __m128i chunk, const __m128i sought) noexcept
+    {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, sought)));
+    }
+
+    __m128i FFirst;
+    __m128i FSecond;
+#else
+    const char* FBytes;
+#endif
+};
+
+// Of the WindowSize bytes at p, all readable, those that are wanted.
 inline std::uint32_t WindowMaskOf(const char* const p, const char wanted) noexcept
 {
-#if defined(__SSE2__)
-    constexpr int half = sizeof(__m128i);
-    static_assert(WindowSize == 2 * half, "two compares fill the mask");
-    const __m128i wanteds = _mm_set1_epi8(wanted);
-    const auto bitsAt = [wanteds](const char* const bytes) noexcept {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanteds)));
-    };
-    return bitsAt(p) | bitsAt(p + half) << half;
-#else
-    std::uint32_t mask = 0;
-    for (std::size_t i = 0; i < WindowSize; ++i) {
-        if (p[i] == wanted) mask |= std::uint32_t{1} << i;
-    }
-    return mask;
-#endif
+    return TByteWindow(p).MaskOf(TSoughtByte(wanted));
 }
 
 #if defined(__SSE2__)

@@ -15,6 +15,7 @@
 #include "cli/modes/FieldMarks.h"
 #include "cli/modes/FieldScanner.h"
 #include "cli/modes/ByteSearch.h"
+#include "cli/results/ResultText.h"
 #include "date/DecimalText.h"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr std::size_t HeldFieldRoom = LongestField + 1;
 constexpr std::size_t RunWindow = 32;
 // FPlainSeparator when the rules convert YYYY-DDD other than plainly.
 constexpr char NoPlainDates = 0;
+// The field of a loop that reads it from the selection, for any number.
+constexpr std::uint32_t AnyField = 0;
 // What a block holds past its bytes: room for the reads and copies of a
 // fixed size that start in it.
 constexpr std::size_t BlockSlack = std::max(RunWindow, WindowSize);
@@ -185,12 +188,16 @@ private:
     // Where the lines of the marked block go: room taken in the output for
     // many lines at once, and the bytes of the block not yet written, which
     // go out in runs: from the end of one converted entry to the start of
-    // the next, whatever lines lie between.
+    // the next, whatever lines lie between. The calls that are not inlined
+    // take it and give it back by value, so that the loops keep it in
+    // registers.
     struct TRunOutput {
         const char* Unwritten;
         char* Room;
         char* Next;  // in the room
         char* RoomEnd;
+        // The last Next with room for a run of one copy and a result.
+        char* LastShortRun;
     };
 
     void TakeRoom(TRunOutput& runs)
@@ -198,6 +205,7 @@ private:
         runs.Room = FOutput.Reserve(OutputRoom);
         runs.Next = runs.Room;
         runs.RoomEnd = runs.Room + OutputRoom;
+        runs.LastShortRun = runs.RoomEnd - (RunWindow + ResultCapacity);
     }
 
     void GiveBackRoom(const TRunOutput& runs) noexcept
@@ -222,7 +230,7 @@ private:
         auto start = static_cast<std::size_t>(p - begin);  // of the line
         std::size_t word = start / TBlockMarks::WordBits;
         TBlockMarks::TWord lineEnds = FMarks.LineEndsOf(word) & ~TBlockMarks::TWord{0} << start % TBlockMarks::WordBits;
-        TRunOutput runs{p, nullptr, nullptr, nullptr};
+        TRunOutput runs{p, nullptr, nullptr, nullptr, nullptr};
         TakeRoom(runs);
         for (;;) {
             while (lineEnds == 0 && ++word < FMarks.Words()) lineEnds = FMarks.LineEndsOf(word);
@@ -245,13 +253,14 @@ private:
         ++FLineNumber;
         // The marks part at every delimiter, which a quote may hide.
         if (FMarks.QuoteFrom(start) < start + length) {
-            ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
+            runs = ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
             return;
         }
         const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
-        if (place.Fields < FSelection.Field ||
-            !ConvertPlainField(line + place.Start, place.End - place.Start, FPlainSeparator, runs)) {
-            ConsumeFieldOfLine(line, length, place, runs);
+        if (place.Fields < FSelection.Field || FPlainSeparator == NoPlainDates ||
+            !ConvertPlainField(line + place.Start, place.End - place.Start,
+                               resulttext::MonthDaySeparatorsOf(FPlainSeparator), runs)) {
+            runs = ConsumeFieldOfLine(line, length, place, runs);
         }
     }
 
@@ -260,42 +269,69 @@ private:
     // The lines from p whose LF lies in the window from their start, before
     // end: where the first other line starts, everything before it
     // written. Most lines of an export are such, and need no marks of the
-    // block.
-    [[gnu::noinline]] const char* ConsumeShortLines(const char* p, const char* const end)
+    // block. Where plain dates convert, the first fields, which most exports
+    // convert, have loops of their own that know the field's number.
+    const char* ConsumeShortLines(const char* const p, const char* const end)
     {
-        TRunOutput runs{p, nullptr, nullptr, nullptr};
+        if (FPlainSeparator != NoPlainDates) {
+            switch (FSelection.Field) {
+            case 1: return ConsumeShortLinesOf<1>(p, end);
+            case 2: return ConsumeShortLinesOf<2>(p, end);
+            case 3: return ConsumeShortLinesOf<3>(p, end);
+            default: break;
+            }
+        }
+        return ConsumeShortLinesOf<AnyField>(p, end);
+    }
+
+    // ConsumeShortLines for field FixedField, or for the selection's field
+    // when it is AnyField.
+    template <std::uint32_t FixedField>
+    [[gnu::noinline]] const char* ConsumeShortLinesOf(const char* p, const char* const end)
+    {
+        TRunOutput runs{p, nullptr, nullptr, nullptr, nullptr};
         TakeRoom(runs);
         // The first quote from p on: a search of the block, not of each line.
         const char* quote = FindQuote(p, end);
         // What each line asks, in registers: the output's stores may alias
-        // any member.
-        const std::uint32_t fieldNumber = FSelection.Field;
-        const char delimiter = FSelection.Delimiter;
-        const char plainSeparator = FPlainSeparator;
+        // any member. The line's number goes back before every call.
+        const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
+        const TSoughtByte lineFeeds('\n');
+        const TSoughtByte delimiters(FSelection.Delimiter);
+        const bool plainDates = FixedField != AnyField || FPlainSeparator != NoPlainDates;
+        const resulttext::TMonthDaySeparators plainSeparators = resulttext::MonthDaySeparatorsOf(FPlainSeparator);
+        std::uint64_t lineNumber = FLineNumber;
         for (;;) {
             // The bytes past the input are zeros (Run): a line that ends in
             // the window ends in the input. A window with no LF holds the
             // end of the input or a longer line.
-            const std::uint32_t lineEnds = WindowMaskOf(p, '\n');
+            const TByteWindow window(p);
+            const std::uint32_t lineEnds = window.MaskOf(lineFeeds);
             if (lineEnds == 0) break;
-            const auto length = static_cast<std::size_t>(std::countr_zero(lineEnds));
-            ++FLineNumber;
+            const std::size_t length = LowestMark(lineEnds);
+            ++lineNumber;
             const char* const next = p + length + 1;
             if (quote < next) {
-                ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
+                FLineNumber = lineNumber;
+                runs = ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
                 quote = FindQuote(next, end);
             } else {
-                const std::uint32_t lineEnd = std::uint32_t{1} << length;
-                const std::uint32_t lineMarks = (WindowMaskOf(p, delimiter) & (lineEnd - 1)) | lineEnd;
+                // The line's delimiters and LF, and those of lines after it,
+                // which its fields do not reach.
+                const std::uint32_t marks = window.MaskOf(delimiters) | lineEnds;
                 std::size_t fieldStart = 0;
                 std::size_t fieldEnd = 0;
-                if (!FindFieldInMarks(lineMarks, fieldNumber, fieldStart, fieldEnd) ||
-                    !ConvertPlainField(p + fieldStart, fieldEnd - fieldStart, plainSeparator, runs)) {
-                    ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, fieldNumber), runs);
+                if (!FindFieldInMarks(marks, length, fieldNumber, fieldStart, fieldEnd) || !plainDates ||
+                    !ConvertPlainField(p + fieldStart, fieldEnd - fieldStart, plainSeparators, runs)) {
+                    FLineNumber = lineNumber;
+                    const std::uint32_t lineEnd = std::uint32_t{1} << length;
+                    const std::uint32_t lineMarks = (marks & (lineEnd - 1)) | lineEnd;
+                    runs = ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, fieldNumber), runs);
                 }
             }
             p = next;
         }
+        FLineNumber = lineNumber;
         PutRunsUpTo(runs, p);
         return p;
     }
@@ -313,41 +349,40 @@ private:
     // run: its eight bytes are the date, with no blank, quote or CR to look
     // for. False, with nothing kept, for any other field. Only this is
     // inlined into the loops; every rule of a field takes a call.
-    // plainSeparator: FPlainSeparator, which the loops keep at hand.
+    // separators: FPlainSeparator's, which the loops keep at hand; it is not
+    // NoPlainDates.
     [[gnu::always_inline]] bool ConvertPlainField(const char* const field, const std::size_t size,
-                                                  const char plainSeparator, TRunOutput& runs)
+                                                  const resulttext::TMonthDaySeparators separators, TRunOutput& runs)
     {
-        if (plainSeparator == NoPlainDates || size != plaindates::OrdinalDateLength ||
-            !fixeddigits::IsDateSeparator(field[plaindates::SeparatorPlace])) {
-            return false;
-        }
+        if (size != plaindates::OrdinalDateLength) return false;
         char* const out = RunUpTo(runs, field);
-        const std::size_t resultSize = plaindates::ConvertOrdinalDate(field, plainSeparator, out);
+        const std::size_t resultSize = plaindates::ConvertOrdinalDate(field, separators, out);
         if (resultSize == 0) return false;
         Advance(runs, {field, size}, out + resultSize);
         return true;
     }
 
     // The line at line, its LF length bytes after, whose field stands at
-    // place: every rule of a field.
-    [[gnu::noinline]] void ConsumeFieldOfLine(const char* const line, const std::size_t length, const TFieldPlace place,
-                                              TRunOutput& runs)
+    // place: every rule of a field. The runs, given back.
+    [[gnu::noinline]] TRunOutput ConsumeFieldOfLine(const char* const line, const std::size_t length,
+                                                    const TFieldPlace place, TRunOutput runs)
     {
         if (place.Fields < FSelection.Field) {
             EndShortLine(place.Fields, WithoutLineEnd({line, length}).empty());
-            return;
+            return runs;
         }
         std::string_view field(line + place.Start, place.End - place.Start);
         if (place.End == length) field = WithoutLineEnd(field);
         if (field.size() > LongestField) {
             EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return;
+            return runs;
         }
         const std::string_view entry = EntryOfField(field);
         char* const out = RunUpTo(runs, entry.data());
         // The plain forms convert here; others, and refusals, take the call.
         std::size_t size = ConvertPlainEntry(entry, FRules, out);
         if (size != 0 || ConvertFieldEntry(entry, out, size)) Advance(runs, entry, out + size);
+        return runs;
     }
 
     // The run up to entry (in the block) copied into the room, which then
@@ -355,8 +390,8 @@ private:
     [[gnu::always_inline]] char* RunUpTo(TRunOutput& runs, const char* const entry)
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
-        if (before > RunWindow || runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(RunWindow + ResultCapacity)) {
-            LongRunUpTo(runs, entry);
+        if (before > RunWindow || runs.Next > runs.LastShortRun) {
+            runs = LongRunUpTo(runs, entry);
             // The run went out on its own, or into the room.
             return runs.Next + (entry - runs.Unwritten);
         }
@@ -366,8 +401,9 @@ private:
         return runs.Next + before;
     }
 
-    // RunUpTo for a run longer than one copy, or a room near its end.
-    [[gnu::noinline]] void LongRunUpTo(TRunOutput& runs, const char* const entry)
+    // RunUpTo for a run longer than one copy, or a room near its end: the
+    // runs given back.
+    [[gnu::noinline]] TRunOutput LongRunUpTo(TRunOutput runs, const char* const entry)
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
         if (before + ResultCapacity > OutputRoom) {
@@ -375,13 +411,14 @@ private:
             PutRunsUpTo(runs, entry);
             TakeRoom(runs);
             runs.Unwritten = entry;
-            return;
+            return runs;
         }
         if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
             GiveBackRoom(runs);
             TakeRoom(runs);
         }
         std::memcpy(runs.Next, runs.Unwritten, std::max(before, RunWindow));
+        return runs;
     }
 
     // The entry's result, copied behind its run, ends at resultEnd: the

@@ -25,6 +25,14 @@ struct TFieldPlace {
     std::size_t End = 0;    // its delimiter or LF; of a line without it, the LF
 };
 
+// The place of the first of marks, which holds one at least.
+template <class TBits>
+constexpr std::size_t LowestMark(const TBits marks) noexcept
+{
+    if (marks == 0) __builtin_unreachable();
+    return static_cast<unsigned>(std::countr_zero(marks));
+}
+
 // Field `field` (from 1) of a line whose marks are all in marks: its
 // delimiters, then its LF at bit length, and none after.
 template <class TBits>
@@ -44,20 +52,21 @@ constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const 
     return place;
 }
 
-// The same field's bytes [start, end), by the shortest way: false when the
-// line has fewer fields, which PlaceInMarks counts.
+// The same field's bytes [start, end), by the shortest way, from marks
+// that hold the line's delimiters, its LF at bit length, and maybe marks
+// past it: false when the line has fewer fields, which PlaceInMarks counts.
 template <class TBits>
-constexpr bool FindFieldInMarks(TBits marks, const std::uint32_t field, std::size_t& start, std::size_t& end) noexcept
+constexpr bool FindFieldInMarks(TBits marks, const std::size_t length, const std::uint32_t field, std::size_t& start,
+                                std::size_t& end) noexcept
 {
-    TBits before = 0;  // the marks from the field's delimiter on
+    start = 0;
     for (std::uint32_t passed = 1; passed < field; ++passed) {
-        before = marks;
+        // The marks passed were delimiters: the LF is still among them.
+        start = LowestMark(marks) + 1;
+        if (start > length) return false;
         marks &= marks - 1;
     }
-    // The LF, the last mark, passed too.
-    if (marks == 0) return false;
-    start = field == 1 ? 0 : static_cast<std::size_t>(std::countr_zero(before)) + 1;
-    end = static_cast<std::size_t>(std::countr_zero(marks));
+    end = LowestMark(marks);
     return true;
 }
 

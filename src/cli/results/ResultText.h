@@ -3,6 +3,7 @@
 // dividing for each. The tables are computed from the date core's calendar.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -41,10 +42,12 @@ inline constexpr TDigitTexts DigitTexts;
 // The month and day of each day of the year 1..366 as text, in a common
 // year [0] and a leap year [1]: "?mm?dd", the separators still to be put
 // in. A day of the year needs no calendar arithmetic, and its month and day
-// cost one copy.
+// cost one copy. A day's two texts lie side by side, where one step finds
+// them.
 struct TMonthDayTexts {
     static constexpr std::size_t Size = 6;  // ?mm?dd
-    char Days[2][367][8]{};                 // eight bytes, for one whole copy
+    static constexpr std::size_t SeparatorPlaces[] = {0, 3};
+    char Days[367][2][8]{};                 // eight bytes, for one whole copy
 
     constexpr TMonthDayTexts()
     {
@@ -53,7 +56,7 @@ struct TMonthDayTexts {
             for (std::int32_t month = 1; month <= 12; ++month) {
                 for (std::int32_t dayOfYear = before[month - 1] + 1; dayOfYear <= before[month]; ++dayOfYear) {
                     const std::int32_t day = dayOfYear - before[month - 1];
-                    char* const text = Days[leap][dayOfYear];
+                    char* const text = Days[dayOfYear][leap];
                     text[1] = static_cast<char>('0' + month / 10);
                     text[2] = static_cast<char>('0' + month % 10);
                     text[4] = static_cast<char>('0' + day / 10);
@@ -66,18 +69,65 @@ struct TMonthDayTexts {
 
 inline constexpr TMonthDayTexts MonthDayTexts;
 
-static_assert(std::string_view(MonthDayTexts.Days[0][365] + 1, 5) == std::string_view("12\0" "31", 5));
-static_assert(std::string_view(MonthDayTexts.Days[1][60] + 1, 5) == std::string_view("02\0" "29", 5));
-static_assert(std::string_view(MonthDayTexts.Days[0][60] + 1, 5) == std::string_view("03\0" "01", 5));
+static_assert(std::string_view(MonthDayTexts.Days[365][0] + 1, 5) == std::string_view("12\0" "31", 5));
+static_assert(std::string_view(MonthDayTexts.Days[60][1] + 1, 5) == std::string_view("02\0" "29", 5));
+static_assert(std::string_view(MonthDayTexts.Days[60][0] + 1, 5) == std::string_view("03\0" "01", 5));
+
+// The separators of "?mm?dd" at their places, made once for many dates:
+// PutMonthDay puts them in as it copies a text, over its zeros there.
+struct TMonthDaySeparators {
+    std::uint64_t Bytes = 0;
+};
+
+constexpr TMonthDaySeparators MonthDaySeparatorsOf(char separator) noexcept
+{
+    TMonthDaySeparators separators;
+    for (const std::size_t place : TMonthDayTexts::SeparatorPlaces) {
+        separators.Bytes |= std::uint64_t{static_cast<unsigned char>(separator)} << (8 * place);
+    }
+    return separators;
+}
+
+// The text of a day of the year 0..366 as one number: 0 for a day that
+// does not lie in its year, day 0 and day 366 of a common year.
+inline std::uint64_t MonthDayTextOf(int leap, std::int32_t dayOfYear) noexcept
+{
+    std::uint64_t text = 0;
+    std::memcpy(&text, MonthDayTexts.Days[dayOfYear][leap], sizeof text);
+    return text;
+}
+
+constexpr bool NoTextOfDay(const char (&text)[8]) noexcept
+{
+    for (const char byte : text) {
+        if (byte != 0) return false;
+    }
+    return true;
+}
+
+static_assert(NoTextOfDay(MonthDayTexts.Days[0][0]) && NoTextOfDay(MonthDayTexts.Days[0][1]) &&
+              NoTextOfDay(MonthDayTexts.Days[366][0]) && !NoTextOfDay(MonthDayTexts.Days[366][1]));
+
+// "?mm?dd" of a text of MonthDayTextOf's, not 0, with the separator before
+// the month and the day. Eight bytes are written.
+inline char* PutMonthDayText(char* out, std::uint64_t text, TMonthDaySeparators separators) noexcept
+{
+    static_assert(std::endian::native == std::endian::little, "the separators' bytes lie in the order of the text's");
+    text |= separators.Bytes;
+    std::memcpy(out, &text, sizeof text);
+    return out + TMonthDayTexts::Size;
+}
 
 // "?mm?dd" of a day of the year that lies in its year (1..365 or 366), with
 // the separator before the month and the day. Eight bytes are written.
+inline char* PutMonthDay(char* out, int leap, std::int32_t dayOfYear, TMonthDaySeparators separators) noexcept
+{
+    return PutMonthDayText(out, MonthDayTextOf(leap, dayOfYear), separators);
+}
+
 inline char* PutMonthDay(char* out, int leap, std::int32_t dayOfYear, char separator) noexcept
 {
-    std::memcpy(out, MonthDayTexts.Days[leap][dayOfYear], sizeof MonthDayTexts.Days[leap][dayOfYear]);
-    out[0] = separator;
-    out[3] = separator;
-    return out + TMonthDayTexts::Size;
+    return PutMonthDay(out, leap, dayOfYear, MonthDaySeparatorsOf(separator));
 }
 
 inline char* PutTwoDigits(char* out, std::uint32_t value) noexcept  // value: 0..99
