@@ -203,6 +203,47 @@ TEST(FieldFilter, FindsTheFieldWhereverTheLinePutsIt)
     }
 }
 
+// A line one field short is refused, never read on into the next line,
+// whose first field would stand where the missing one does; and that next
+// line converts its own. For each field number up to one past the first
+// few, which have loops of their own.
+TEST(FieldFilter, ReadsNoFieldPastItsLine)
+{
+    std::vector<TFieldCase> cases;
+    for (int field = 1; field <= 5; ++field) {
+        const std::string number = std::to_string(field);
+        TFieldCase c{"field " + number, {"--iso", "--field", number, "--delimiter", ","}, "", "", ""};
+        std::string shortLine;  // field - 1 fields; for field 1, a blank line, which passes
+        for (int i = 1; i < field; ++i) shortLine += i == 1 ? "b" : ",b";
+        std::string next = "2026-001,";  // the date that the short line must not take
+        std::string converted = field == 1 ? "2026-01-01," : next;
+        for (int i = 2; i < field; ++i) {
+            next += "b,";
+            converted += "b,";
+        }
+        if (field > 1) {
+            next += "2026-002,";
+            converted += "2026-01-02,";
+        }
+        for (int round = 0; round < 3; ++round) {
+            c.Input += shortLine + "\n" + next + "x\n";
+            c.Output += shortLine + "\n" + converted + "x\n";
+            if (field == 1) continue;
+            const std::string fields = std::to_string(field - 1) + (field == 2 ? " field" : " fields");
+            c.Errors += "vtdate: line " + std::to_string(2 * round + 1) + ", field " + number + ": the line has only " +
+                        fields + "\n";
+        }
+        cases.push_back(c);
+    }
+    ExpectFieldRuns(cases);
+    for (const TFieldCase& c : cases) {
+        SCOPED_TRACE(c.What + ", in whole blocks");
+        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, InputBlockSize);
+        EXPECT_EQ(run.Output, c.Output);
+        EXPECT_EQ(run.Errors, c.Errors);
+    }
+}
+
 // The bytes between two converted fields go out as they were, however many
 // lines they span and whatever those lines hold: blank fields, a refused
 // entry, short lines.
