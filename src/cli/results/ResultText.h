@@ -39,11 +39,11 @@ struct TDigitTexts {
 
 inline constexpr TDigitTexts DigitTexts;
 
-// The month and day of each day of the year 1..366 as text, in a common
-// year [0] and a leap year [1]: "?mm?dd", the separators still to be put
-// in. A day of the year needs no calendar arithmetic, and its month and day
-// cost one copy. A day's two texts lie side by side, where one step finds
-// them.
+// The month and day of each day of the year 1..366 as text, Days[day][0]
+// in a common year and Days[day][1] in a leap year: "?mm?dd", the
+// separators still to be put in. A day of the year needs no calendar
+// arithmetic, and its month and day cost one copy. A day's two texts lie
+// side by side, where one step finds them.
 struct TMonthDayTexts {
     static constexpr std::size_t Size = 6;  // ?mm?dd
     static constexpr std::size_t SeparatorPlaces[] = {0, 3};
@@ -74,7 +74,7 @@ static_assert(std::string_view(MonthDayTexts.Days[60][1] + 1, 5) == std::string_
 static_assert(std::string_view(MonthDayTexts.Days[60][0] + 1, 5) == std::string_view("03\0" "01", 5));
 
 // The separators of "?mm?dd" at their places, made once for many dates:
-// PutMonthDay puts them in as it copies a text, over its zeros there.
+// PutMonthDayText puts them in as it copies a text, over its zeros there.
 struct TMonthDaySeparators {
     std::uint64_t Bytes = 0;
 };
