@@ -318,15 +318,11 @@ private:
             } else {
                 // The line's delimiters and LF, and those of lines after it,
                 // which its fields do not reach.
-                const std::uint32_t marks = window.MaskOf(delimiters) | lineEnds;
-                std::size_t fieldStart = 0;
-                std::size_t fieldEnd = 0;
-                if (!FindFieldInMarks(marks, length, fieldNumber, fieldStart, fieldEnd) || !plainDates ||
-                    !ConvertPlainField(p + fieldStart, fieldEnd - fieldStart, plainSeparators, runs)) {
+                const TFieldPlace place = PlaceInMarks(window.MaskOf(delimiters) | lineEnds, length, fieldNumber);
+                if (place.Fields < fieldNumber || !plainDates ||
+                    !ConvertPlainField(p + place.Start, place.End - place.Start, plainSeparators, runs)) {
                     FLineNumber = lineNumber;
-                    const std::uint32_t lineEnd = std::uint32_t{1} << length;
-                    const std::uint32_t lineMarks = (marks & (lineEnd - 1)) | lineEnd;
-                    runs = ConsumeFieldOfLine(p, length, PlaceInMarks(lineMarks, length, fieldNumber), runs);
+                    runs = ConsumeFieldOfLine(p, length, place, runs);
                 }
             }
             p = next;

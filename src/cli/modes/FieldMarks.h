@@ -33,14 +33,15 @@ constexpr std::size_t LowestMark(const TBits marks) noexcept
     return static_cast<unsigned>(std::countr_zero(marks));
 }
 
-// Field `field` (from 1) of a line whose marks are all in marks: its
-// delimiters, then its LF at bit length, and none after.
+// Field `field` (from 1) of a line whose marks hold its delimiters and its
+// LF at bit length: the marks past the LF, a later line's, are never read.
 template <class TBits>
 constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const std::uint32_t field) noexcept
 {
     TFieldPlace place;
     for (; place.Fields < field; ++place.Fields) {
-        const auto at = static_cast<std::size_t>(std::countr_zero(marks));
+        // The marks passed were delimiters: the LF is still among them.
+        const std::size_t at = LowestMark(marks);
         if (at == length) {
             place.End = at;
             return place;
@@ -48,26 +49,8 @@ constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const 
         place.Start = at + 1;
         marks &= marks - 1;
     }
-    place.End = static_cast<std::size_t>(std::countr_zero(marks));
+    place.End = LowestMark(marks);
     return place;
-}
-
-// The same field's bytes [start, end), by the shortest way, from marks
-// that hold the line's delimiters, its LF at bit length, and maybe marks
-// past it: false when the line has fewer fields, which PlaceInMarks counts.
-template <class TBits>
-constexpr bool FindFieldInMarks(TBits marks, const std::size_t length, const std::uint32_t field, std::size_t& start,
-                                std::size_t& end) noexcept
-{
-    start = 0;
-    for (std::uint32_t passed = 1; passed < field; ++passed) {
-        // The marks passed were delimiters: the LF is still among them.
-        start = LowestMark(marks) + 1;
-        if (start > length) return false;
-        marks &= marks - 1;
-    }
-    end = LowestMark(marks);
-    return true;
 }
 
 class TBlockMarks {
@@ -135,7 +118,7 @@ public:
     // quotes.
     TFieldPlace FindField(const std::size_t line, const std::size_t length, const std::uint32_t field) const noexcept
     {
-        if (length < WordBits) return PlaceInMarks(MarksOfShortLine(line, length), length, field);
+        if (length < WordBits) return PlaceInMarks(DelimitersFrom(line) | TWord{1} << length, length, field);
         // A longer line's field may still end in its first word, before
         // the LF.
         TWord ends = DelimitersFrom(line);
@@ -148,15 +131,6 @@ public:
         if (ends == 0) return FindFarField(line, length, field);
         place.End = static_cast<std::size_t>(std::countr_zero(ends));
         return place;
-    }
-
-    // The delimiters of a line shorter than a word (length < WordBits) at
-    // `line`, and its LF at bit length: bit i for byte line + i, none past
-    // the LF.
-    TWord MarksOfShortLine(const std::size_t line, const std::size_t length) const noexcept
-    {
-        const TWord lineEnd = TWord{1} << length;
-        return (DelimitersFrom(line) & (lineEnd - 1)) | lineEnd;
     }
 
     // The first quote at or after at (<= Size()), or Size(). at never goes
