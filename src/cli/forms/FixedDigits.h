@@ -117,86 +117,13 @@ struct TEightDigits {
     bool AllDigits = false;
 };
 
-inline constexpr std::uint64_t EveryByte = 0x0101010101010101;
-
-// Seven digits around a date's separator at place, '-' or '/', read at once:
-// each digit's value in its byte, 0 at the separator's. A digit XOR '0' is
-// its value and any other byte lands past 9; '-' and '/' differ in one bit,
-// and with it set both are '/'. One test of every byte against its most
-// then checks all eight.
-constexpr TEightDigits ReadEightDigitsAround(const char* p, int place) noexcept
-{
-    constexpr std::uint64_t separatorBit = '-' ^ '/';
-    static_assert(std::popcount(separatorBit) == 1 && ('-' | separatorBit) == '/');
-    const std::uint64_t separator = ByteMask(place);
-    const std::uint64_t expected = ('0' * EveryByte & ~separator) | ('/' * EveryByte & separator);
-    const std::uint64_t values = (EightBytesAt(p) | (separatorBit * EveryByte & separator)) ^ expected;
-    return {values, BytesPast(values, 9 * EveryByte & ~separator) == 0};
-}
-
-// The separator's place in the checks below.
-inline constexpr int CheckedSeparatorPlace = 4;
-
-constexpr bool ReadsAsDigitsAround(const char (&bytes)[8]) noexcept
-{
-    for (int place = 0; place < 8; ++place) {
-        const bool wanted = place == CheckedSeparatorPlace ? IsDateSeparator(bytes[place]) : IsDigit(bytes[place]);
-        if (!wanted) return false;
-    }
-    return true;
-}
-
-// Every byte value at every place, the others as wanted there: AllDigits
-// exactly when it is wanted too.
-constexpr bool ReadEightDigitsAroundTellsEveryByte() noexcept
-{
-    for (int place = 0; place < 8; ++place) {
-        for (int value = 0; value < 256; ++value) {
-            char bytes[8] = {'1', '2', '3', '4', '-', '6', '7', '8'};
-            bytes[place] = static_cast<char>(value);
-            if (ReadEightDigitsAround(bytes, CheckedSeparatorPlace).AllDigits != ReadsAsDigitsAround(bytes)) return false;
-        }
-    }
-    return true;
-}
-
-// Two bytes at once, of the values where a borrow or a carry could pass
-// from one to the next.
-constexpr bool ReadEightDigitsAroundTellsEveryPair() noexcept
-{
-    constexpr unsigned char edges[] = {0x00, 0x2C, '-', 0x2E, '/', '0', '5', '9', 0x3A, 0x7F,
-                                       0x80, 0x89, 0x8A, 0xC6, 0xCF, 0xD0, 0xFD, 0xFF};
-    for (int first = 0; first < 8; ++first) {
-        for (int second = first + 1; second < 8; ++second) {
-            for (const unsigned char a : edges) {
-                for (const unsigned char b : edges) {
-                    char bytes[8] = {'1', '2', '3', '4', '/', '6', '7', '8'};
-                    bytes[first] = static_cast<char>(a);
-                    bytes[second] = static_cast<char>(b);
-                    if (ReadEightDigitsAround(bytes, CheckedSeparatorPlace).AllDigits != ReadsAsDigitsAround(bytes)) {
-                        return false;
-                    }
-                }
-            }
-        }
-    }
-    return true;
-}
-
-static_assert(ReadEightDigitsAroundTellsEveryByte() && ReadEightDigitsAroundTellsEveryPair());
-
-// Of such values, each byte ten times its digit and the next one: the two
-// digits from it as a number, at most 99.
+// Of eight digit values, a byte each, each byte ten times its digit and the
+// next one: the two digits from it as a number, at most 99.
 constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
 {
     return values * 10 + (values >> 8);
 }
 
-static_assert(ByteOf(DigitPairs(ReadEightDigitsAround("2026-253", 4).Values), 0) == 20);
-static_assert(ByteOf(DigitPairs(ReadEightDigitsAround("2026/253", 4).Values), 5) == 25);
-static_assert(!ReadEightDigitsAround("2026-2x3", 4).AllDigits);
-static_assert(!ReadEightDigitsAround("2026-2:3", 4).AllDigits);
-static_assert(!ReadEightDigitsAround("2026.253", 4).AllDigits);
 static_assert(BytesPast(0x0009'0A00, 0x0009'0A0A) == 0 && BytesPast(0x0009'0B00, 0x0009'0A0A) == ByteMask(1) / 0xFF * 0x80);
 static_assert(BytesPast(0x0080'0000, 0x007F'7F7F) != 0);
 

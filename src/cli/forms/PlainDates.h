@@ -6,6 +6,7 @@
 // over every day).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,72 @@ inline constexpr std::size_t OrdinalDateLength = 8;
 inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
+
+// The eight bytes of YYYY-DDD or YYYY/DDD at date, read at once: each
+// digit's value in its byte, 0 at the separator's, and whether all eight
+// are so. Against "0000/000" a digit becomes its value and any other byte
+// lands past 9; '-' and '/' differ in one bit, and with it set both are
+// '/', which becomes 0 and may be no more.
+constexpr fixeddigits::TEightDigits ReadOrdinalDigits(const char* date) noexcept
+{
+    using namespace fixeddigits;
+    constexpr std::uint64_t expected = EightBytesAt("0000/000");
+    constexpr std::uint64_t separatorBit = EightBytesAt("0000-000") ^ expected;
+    static_assert(std::popcount(separatorBit) == 1 && (EightBytesAt("0000-000") | separatorBit) == expected);
+    constexpr std::uint64_t mosts = EightBytesAt("9999/999") ^ expected;
+    const std::uint64_t values = (EightBytesAt(date) | separatorBit) ^ expected;
+    return {values, BytesPast(values, mosts) == 0};
+}
+
+constexpr bool IsOrdinalDateShape(const char (&bytes)[OrdinalDateLength]) noexcept
+{
+    for (std::size_t place = 0; place < OrdinalDateLength; ++place) {
+        const bool wanted = place == SeparatorPlace ? fixeddigits::IsDateSeparator(bytes[place])
+                                                    : fixeddigits::IsDigit(bytes[place]);
+        if (!wanted) return false;
+    }
+    return true;
+}
+
+// Every byte value at every place, the others as wanted there: AllDigits
+// exactly when it is wanted too.
+constexpr bool ReadOrdinalDigitsTellsEveryByte() noexcept
+{
+    for (std::size_t place = 0; place < OrdinalDateLength; ++place) {
+        for (int value = 0; value < 256; ++value) {
+            char bytes[OrdinalDateLength] = {'1', '2', '3', '4', '-', '6', '7', '8'};
+            bytes[place] = static_cast<char>(value);
+            if (ReadOrdinalDigits(bytes).AllDigits != IsOrdinalDateShape(bytes)) return false;
+        }
+    }
+    return true;
+}
+
+// Two bytes at once, of the values where a borrow or a carry could pass
+// from one to the next.
+constexpr bool ReadOrdinalDigitsTellsEveryPair() noexcept
+{
+    constexpr unsigned char edges[] = {0x00, 0x2C, '-', 0x2E, '/', '0', '5', '9', 0x3A, 0x7F,
+                                       0x80, 0x89, 0x8A, 0xC6, 0xCF, 0xD0, 0xFD, 0xFF};
+    for (std::size_t first = 0; first < OrdinalDateLength; ++first) {
+        for (std::size_t second = first + 1; second < OrdinalDateLength; ++second) {
+            for (const unsigned char a : edges) {
+                for (const unsigned char b : edges) {
+                    char bytes[OrdinalDateLength] = {'1', '2', '3', '4', '/', '6', '7', '8'};
+                    bytes[first] = static_cast<char>(a);
+                    bytes[second] = static_cast<char>(b);
+                    if (ReadOrdinalDigits(bytes).AllDigits != IsOrdinalDateShape(bytes)) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(ReadOrdinalDigitsTellsEveryByte() && ReadOrdinalDigitsTellsEveryPair());
+static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026-253").Values), 0) == 20);
+static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026/253").Values), 5) == 25);
+static_assert(!ReadOrdinalDigits("2026-2x3").AllDigits && !ReadOrdinalDigits("2026.253").AllDigits);
 
 // 1 for a leap year, else 0, from the year's pairs of digits: a year of a
 // century is leap when its last two are a multiple of 4, a century's own
@@ -56,7 +123,7 @@ static_assert(daynumber::FirstYear == 1);
     using namespace fixeddigits;
     // All eight bytes at once; a test that fails leaves at once, so that
     // nothing waits on it.
-    const TEightDigits digits = ReadEightDigitsAround(date, SeparatorPlace);
+    const TEightDigits digits = ReadOrdinalDigits(date);
     if (!digits.AllDigits) return 0;
     const std::uint64_t pairs = DigitPairs(digits.Values);
     const std::uint32_t centuries = ByteOf(pairs, 0);  // the year's first two digits
