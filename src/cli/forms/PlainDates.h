@@ -23,20 +23,24 @@ inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
 
+// What the eight bytes of YYYY-DDD are read against, made once: its
+// zeros, the one bit in which '-' and '/' differ, and the most of each
+// byte against the zeros.
+inline constexpr std::uint64_t OrdinalDateZeros = fixeddigits::EightBytesAt("0000/000");
+inline constexpr std::uint64_t OrdinalSeparatorBit = fixeddigits::EightBytesAt("0000-000") ^ OrdinalDateZeros;
+inline constexpr std::uint64_t OrdinalDateMosts = fixeddigits::EightBytesAt("9999/999") ^ OrdinalDateZeros;
+static_assert(std::popcount(OrdinalSeparatorBit) == 1 &&
+              (fixeddigits::EightBytesAt("0000-000") | OrdinalSeparatorBit) == OrdinalDateZeros);
+
 // The eight bytes of YYYY-DDD or YYYY/DDD at date, read at once: each
 // digit's value in its byte, 0 at the separator's, and whether all eight
-// are so. Against "0000/000" a digit becomes its value and any other byte
-// lands past 9; '-' and '/' differ in one bit, and with it set both are
-// '/', which becomes 0 and may be no more.
+// are so. Against the zeros a digit becomes its value and any other byte
+// lands past 9; with the separator's bit set, '-' and '/' are both '/',
+// which becomes 0 and may be no more.
 constexpr fixeddigits::TEightDigits ReadOrdinalDigits(const char* date) noexcept
 {
-    using namespace fixeddigits;
-    constexpr std::uint64_t expected = EightBytesAt("0000/000");
-    constexpr std::uint64_t separatorBit = EightBytesAt("0000-000") ^ expected;
-    static_assert(std::popcount(separatorBit) == 1 && (EightBytesAt("0000-000") | separatorBit) == expected);
-    constexpr std::uint64_t mosts = EightBytesAt("9999/999") ^ expected;
-    const std::uint64_t values = (EightBytesAt(date) | separatorBit) ^ expected;
-    return {values, BytesPast(values, mosts) == 0};
+    const std::uint64_t values = (fixeddigits::EightBytesAt(date) | OrdinalSeparatorBit) ^ OrdinalDateZeros;
+    return {values, fixeddigits::BytesPast(values, OrdinalDateMosts) == 0};
 }
 
 constexpr bool IsOrdinalDateShape(const char (&bytes)[OrdinalDateLength]) noexcept
