@@ -17,19 +17,24 @@ the year as written: vtdate 2026/253 -> 2026/09/10, vtdate 0099-001 -> 0099/01/0
 Written with a separator, a day must lie within its year, as in ISO 8601:
 vtdate 2011-366 is refused.
 
-An ISO 8601 date-time, YYYY-DDD or YYYY-MM-DD then T and hh:mm, hh:mm:ss or
-hh:mm:ss.fff, then Z, +hh:mm or -hh:mm or nothing, gives the other ISO form
-with its time as it came:
+An ISO 8601 date-time, YYYY-DDD or YYYY-MM-DD then T and the time, gives the
+other ISO form with its time as it came:
   vtdate 2026-253T14:03:07Z              -> 2026-09-10T14:03:07Z
+The time is hh:mm or hh:mm:ss (hours 00-23, minutes 00-59, seconds 00-60 for
+a leap second), the seconds with a fraction of 1 to 9 digits after . or , if
+any, then Z, +hh:mm, -hh:mm (-00:00 too) or nothing: 2026-253T23:59:60.5-00:00.
 
 Bare digits keep the window's roll-over: day 000 is the last day of the year
 before, and days past the end of the year run on into the next:
 vtdate 1999366 -> 2000/01/01.
 
-With no ENTRY, reads standard input: one entry per line (at most 64 bytes
-before its LF or CR LF), one output line per input line. A refused line gives
+With no ENTRY, reads standard input: one entry per line, one output line per
+input line. An entry takes at most 64 bytes, the blanks around it not counted
+(and 4096 with them); a blank line gives a blank line. A refused line gives
 an empty output line and a message "vtdate: line N: ..." on standard error, so
-the lines stay aligned.
+the lines stay aligned. A UTF-8 byte order mark at the start of the input (as
+Excel's "CSV UTF-8" writes) is written as it came and is no part of the first
+line, in every mode.
 
 Options:
   --year YYYY   the current year for two-digit years (default: this year)
@@ -70,7 +75,10 @@ Options:
                 with --to ordinal, YYYY-MM-DD and YYYY/MM/DD instead. A date is
                 one where no letter or digit touches it and it is no part of a
                 longer chain of numbers joined by - or /; date-shaped text that
-                names no day (2026-400) stays as it is
+                names no day (2026-400) stays as it is. A date's time is read
+                as far as it is one, and what follows stays as it was
+                (2026-253T14:03:07.Z: the date and T14:03:07 convert, .Z
+                stays); a T with no time after it touches the date, which stays
                   vtdate --in-text < app.log             2026/253 12:00 up -> 2026/09/10 12:00 up
   --field N     convert field N (from 1) of each input line and write the rest
                 of the line as it was; empty fields and blank lines stay as they

@@ -66,20 +66,22 @@ std::optional<std::string> DelimiterInResults(const TOptions& options)
     if (delimiter >= '0' && delimiter <= '9') {
         return named + " is a digit, and every result holds digits: the converted field would part the line anew";
     }
-    const bool iso = options.Style == TResultStyle::Iso;
-    if (options.Count != nullptr && delimiter == '-' && daycount::FirstCountOf(*options.Count) < 0) {
+    // The rules' own answer; the current year does not change what they write.
+    const TEntryRules rules = RulesOfRun(options, std::nullopt);
+    switch (ResultsHolding(delimiter, rules)) {
+    case TResultsHolding::Nothing: return std::nullopt;
+    case TResultsHolding::NegativeCounts:
         return named + " stands in the counts below 0 that --count " + std::string(options.Count->Name) +
                " writes, which would part the line anew: choose another delimiter";
+    case TResultsHolding::Dates:
+    case TResultsHolding::IsoOrdinalDates: break;
     }
-    if (!iso && delimiter == '/') {
+    if (!rules.Iso) {
         return named + " stands in every calendar date written (1999/12/31), which would part the line anew:"
                        " add --iso, or choose another delimiter";
     }
-    if (iso && delimiter == '-') {
-        return named + " stands in every date that --iso writes (1999-12-31), which would part the line anew:"
-                       " leave out --iso, or choose another delimiter";
-    }
-    return std::nullopt;
+    return named + " stands in every date that --iso writes (1999-12-31), which would part the line anew:"
+                   " leave out --iso, or choose another delimiter";
 }
 
 }  // namespace

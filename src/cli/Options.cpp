@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include <cstddef>
+#include <string>
 
 #include "cli/OptionModes.h"
 #include "cli/results/EscapedText.h"
@@ -95,7 +96,7 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
         return options.Year.has_value();
     case TOption::Field: {
         const std::optional<std::uint32_t> field = value ? FieldOf(*value) : std::nullopt;
-        if (!field) error = BadValue("--field needs a field number from 1", value);
+        if (!field) error = BadValue("--field needs a field number from 1 to " + std::to_string(LastField), value);
         options.Field = field.value_or(0);
         return field.has_value();
     }
@@ -145,8 +146,27 @@ void Switch(TOption option, TOptions& options) noexcept
 
 }  // namespace
 
+namespace {
+
+// --help and --version go with every option, and with one that is wrong or
+// lacks its value: they print and end, and nothing else is looked at.
+bool TakeInformative(std::span<const std::string_view> arguments, TOptions& options) noexcept
+{
+    for (const std::string_view argument : arguments) {
+        if (argument == "--") break;
+        if (argument == NameOf(TOption::Help)) options.Help = true;
+        if (argument == NameOf(TOption::Version)) options.Version = true;
+    }
+    if (options.Help) options.Given.Add(TOption::Help);
+    if (options.Version) options.Given.Add(TOption::Version);
+    return options.Help || options.Version;
+}
+
+}  // namespace
+
 bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options, std::string& error)
 {
+    if (TakeInformative(arguments, options)) return true;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];

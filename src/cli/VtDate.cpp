@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/streams/BufferedOutput.h"
+#include "cli/streams/ByteOrderMark.h"
 #include "cli/forms/EntryText.h"
 #include "cli/modes/FieldFilter.h"
 #include "cli/modes/LineFilter.h"
@@ -51,7 +52,11 @@ bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBuffer
     for (const std::string_view argument : options.Entries) {
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
-        switch (ConvertEntry(TrimEntry(argument), rules, result, size, message)) {
+        const std::string_view entry = TrimEntry(argument);
+        // A blank entry gives a blank line, as a blank line of input does.
+        const TEntryAnswer answer =
+            entry.empty() ? TEntryAnswer::Kept : ConvertEntry(entry, rules, result, size, message);
+        switch (answer) {
         case TEntryAnswer::Converted:
             result[size] = '\n';
             output.Commit(size + 1);
@@ -107,14 +112,14 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
     if (mode == TMode::Entries) {
         allConverted = ConvertArguments(options, rules, output, errors);
     } else {
+        TInputPastByteOrderMark input(streams.Input, output);
         try {
             if (mode == TMode::Text) {
-                RunTextFilter(streams.Input, output, rules);
+                RunTextFilter(input, output, rules);
             } else {
                 allConverted = mode == TMode::Field
-                    ? RunFieldFilter(streams.Input, output, errors, rules,
-                                     {options.Field, options.Delimiter, options.Header})
-                    : RunFilter(streams.Input, output, errors, rules);
+                    ? RunFieldFilter(input, output, errors, rules, {options.Field, options.Delimiter, options.Header})
+                    : RunFilter(input, output, errors, rules);
             }
         } catch (const EStreamError& error) {
             PutError(errors, "cannot read standard input: " + error.Message());

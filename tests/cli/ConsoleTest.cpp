@@ -55,7 +55,7 @@ TEST(VtDateOnAConsole, ShowsTheJapaneseMessageAsCharacters)
     EXPECT_EQ(*exitCode, 1u);  // one entry refused
 
     const std::wstring shown = ScreenText(screen.Get());
-    EXPECT_NE(shown.find(L"vtdate: '99/02/30' は日付ではありません\n"), std::wstring::npos) << Narrow(shown);
+    EXPECT_NE(shown.find(L"vtdate: '990230' は日付ではありません\n"), std::wstring::npos) << Narrow(shown);
     EXPECT_NE(shown.find(L"1999/12/31\n"), std::wstring::npos) << Narrow(shown);
 }
 

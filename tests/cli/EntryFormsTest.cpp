@@ -84,10 +84,10 @@ TEST(EntryForms, ReadsTheDigitsWithSeparatorsAsTheBareDigits)
         {{}, "2011366", "2012/01/01"},
         {{}, "1999000", "1998/12/31"},
         // An impossible date names the window's date text, as the bare digits do.
-        {{}, "1999-02-30", "'1999/02/30" + NotADate},
+        {{}, "1999-02-30", "'1999-02-30" + NotADate},
         {{}, "99/02/30", "'99/02/30" + NotADate},
-        {{}, "01-02-29", "'2001/02/29" + NotADate},
-        {{}, "0000-01-01", "'0000/01/01" + NotADate},
+        {{}, "01-02-29", "'01-02-29" + NotADate},
+        {{}, "0000-01-01", "'0000-01-01" + NotADate},
         {{}, "  2026-253\t", "2026/09/10"},
     });
 }
@@ -149,14 +149,14 @@ TEST(EntryForms, ConvertsJdEdwardsDatesBothWays)
         {{"--jde"}, "101366", "'101366" + NotADate},
         {{"--jde"}, "99000", "'99000" + NotADate},
         {{"--jde"}, "126999", "'126999" + NotADate},
-        {{"--jde"}, "19990230", "'1999/02/30" + NotADate},
-        {{"--jde"}, "18991231", "'1899/12/31' has no JD Edwards date: CYYDDD holds the years 1900 to 2899"},
-        {{"--jde"}, "2900-01-01", "'2900/01/01' has no JD Edwards date: CYYDDD holds the years 1900 to 2899"},
+        {{"--jde"}, "19990230", "'19990230" + NotADate},
+        {{"--jde"}, "18991231", "'18991231' has no JD Edwards date: CYYDDD holds the years 1900 to 2899"},
+        {{"--jde"}, "2900-01-01", "'2900-01-01' has no JD Edwards date: CYYDDD holds the years 1900 to 2899"},
         {{"--jde"}, "1234567", "'1234567" + NotAJdeEntry},
         {{"--jde"}, "2026-351", "'2026-351" + NotAJdeEntry},
         {{"--jde"}, "26-12-17", "'26-12-17" + NotAJdeEntry},
         {{"--jde"}, "12a351", "'12a351" + NotAJdeEntry},
-        {{"--jde"}, "", "'" + NotAJdeEntry},
+        {{"--jde"}, "", ""},  // a blank entry: a blank line, as the blank date 0 gives
     });
 }
 
@@ -243,7 +243,7 @@ TEST(EntryForms, ConvertsTheDateOfADateTimeAndKeepsItsTime)
         // The date has no roll-over, and the time must be one.
         {{}, "2026-366T00:00:00Z", TFate::Refused, "'2026-366T00:00:00Z" + NotADate},
         {{}, "2026-000T00:00:00Z", TFate::Refused, "'2026-000T00:00:00Z" + NotADate},
-        {{}, "2026-02-29T00:00Z", TFate::Refused, "'2026/02/29" + NotADate},
+        {{}, "2026-02-29T00:00Z", TFate::Refused, "'2026-02-29T00:00Z" + NotADate},
         {{}, "2026-253T25:00", TFate::Refused, "'2026-253T25:00" + NotAnEntry},
         {{}, "2026-253T14:60", TFate::Refused, "'2026-253T14:60" + NotAnEntry},
         {{}, "2026-253T14:03:61", TFate::Refused, "'2026-253T14:03:61" + NotAnEntry},
@@ -280,7 +280,7 @@ TEST(EntryForms, ToConvertsOnlyItsKindAndKeepsTheOther)
         {{"--to", "ordinal"}, "2026/253", TFate::Kept, ""},
         {{"--to", "ordinal"}, "2026-253T14:03Z", TFate::Kept, ""},
         // Neither kind, or no date of its kind: refused as ever.
-        {{"--to", "calendar"}, "1999-02-30", TFate::Refused, "'1999/02/30" + NotADate},
+        {{"--to", "calendar"}, "1999-02-30", TFate::Refused, "'1999-02-30" + NotADate},
         {{"--to", "ordinal"}, "2011-366", TFate::Refused, "'2011-366" + NotADate},
         {{"--to", "ordinal"}, "12345678901", TFate::Refused, "'12345678901" + NotAnEntry},
         // JD Edwards: --to calendar converts CYYDDD only, --to ordinal
@@ -340,7 +340,7 @@ TEST(EntryForms, CountsDaysOfEachKindBothWays)
          "'99999999999999999999999' names no jdn day of 0001-01-01 to 9999-12-31"},
         {{"--count", "mjd"}, "51544.5", TFate::Refused, "'51544.5' holds a time of day, which vtdate does not: give the whole days"},
         {{"--count", "mjd"}, "2026-366", TFate::Refused, "'2026-366" + NotADate},
-        {{"--count", "mjd"}, "2026-02-29", TFate::Refused, "'2026/02/29" + NotADate},
+        {{"--count", "mjd"}, "2026-02-29", TFate::Refused, "'2026-02-29" + NotADate},
         {{"--count", "mjd"}, "5e4", TFate::Refused,
          "'5e4' is not a count of mjd days (digits, with - before one below 0) or a date with a four-digit year"
          " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)"},

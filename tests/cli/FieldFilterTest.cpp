@@ -84,11 +84,12 @@ TEST(FieldFilter, KeepsRefusedFieldsAndShortLinesAndNamesThem)
          "id,date\n1,2026-12-17\n2,2026-400x\n3\n4,1999-02-30,z\n5,\"2026/12-17\"\n6,2026-01-01\n",
          "vtdate: line 3, field 2: '2026-400x" + NotAnEntry +
              "vtdate: line 4, field 2: the line has only 1 field\n"
-             "vtdate: line 5, field 2: '1999/02/30' は日付ではありません\n"
+             "vtdate: line 5, field 2: '1999-02-30' は日付ではありません\n"
              "vtdate: line 6, field 2: '2026/12-17" + NotAnEntry},
         {"a field longer than any entry streams through", CsvField2, "1," + longField + ",x\n2,2026-351\n",
          "1," + longField + ",x\n2,2026-12-17\n",
-         "vtdate: line 1, field 2: '" + longField.substr(0, 40) + "\u2026" + NotAnEntry},
+         "vtdate: line 1, field 2: '" + longField.substr(0, 40) +
+             "\u2026' is 100 bytes long: an entry takes at most 64, the blanks around it not counted\n"},
         {"a blank line passes, a short one is refused", {"--field", "3"}, "\na\tb\n",
          "\na\tb\n", "vtdate: line 2, field 3: the line has only 2 fields\n"},
         {"blanks alone are no blank line", CsvField2, "   \n", "   \n", "vtdate: line 1, field 2: the line has only 1 field\n"},
@@ -114,23 +115,22 @@ TEST(FieldFilter, PassesBlankLinesWhateverTheField)
     });
 }
 
-// The line's end is never part of the field: its 64 bytes are counted
-// without the CR of a CR LF, as the line filter counts a line's.
+// The line's end is never part of the field: its 4096 bytes with blanks
+// are counted without the CR of a CR LF, as the line filter counts a line's.
 TEST(FieldFilter, CountsTheFieldWithoutTheLineEnd)
 {
-    const std::string longest = std::string(57, ' ') + "1999365";  // 64 bytes
+    const std::string blanks(4089, ' ');
+    const std::string longest = blanks + "1999365";  // 4096 bytes
     const std::string tooLong = " " + longest;
     ExpectFieldRuns({
-        {"64 bytes before LF", CsvField2, "a," + longest + "\n", "a," + std::string(57, ' ') + "1999-12-31\n", ""},
-        {"64 bytes before CR LF", CsvField2, "a," + longest + "\r\n",
-         "a," + std::string(57, ' ') + "1999-12-31\r\n", ""},
-        {"64 bytes before CR at the input's end", CsvField2, "a," + longest + "\r",
-         "a," + std::string(57, ' ') + "1999-12-31\r", ""},
-        {"64 bytes of field 1 before CR LF", {"--field", "1"}, longest + "\r\n",
-         std::string(57, ' ') + "1999/12/31\r\n", ""},
-        {"65 bytes before CR LF", CsvField2, "a," + tooLong + "\r\n", "a," + tooLong + "\r\n",
-         // Named by its first 64 bytes, blanks before them left out.
-         "vtdate: line 1, field 2: '199936\u2026" + NotAnEntry},
+        {"4096 bytes before LF", CsvField2, "a," + longest + "\n", "a," + blanks + "1999-12-31\n", ""},
+        {"4096 bytes before CR LF", CsvField2, "a," + longest + "\r\n", "a," + blanks + "1999-12-31\r\n", ""},
+        {"4096 bytes before CR at the input's end", CsvField2, "a," + longest + "\r", "a," + blanks + "1999-12-31\r",
+         ""},
+        {"4096 bytes of field 1 before CR LF", {"--field", "1"}, longest + "\r\n", blanks + "1999/12/31\r\n", ""},
+        {"4097 bytes before CR LF", CsvField2, "a," + tooLong + "\r\n", "a," + tooLong + "\r\n",
+         "vtdate: line 1, field 2: '1999365' stands in 4097 bytes with the blanks around it, and at most 4096 are"
+         " read around an entry\n"},
     });
 }
 
@@ -166,7 +166,9 @@ TEST(FieldFilter, StreamsLinesLargerThanItsBlocks)
     const std::string huge(3 << 20, 'x');
     const std::string input = huge + ",2026-351," + huge + "\n" + "1," + huge + "\n" + "2,2026-001";
     const std::string output = huge + ",2026-12-17," + huge + "\n" + "1," + huge + "\n" + "2,2026-01-01";
-    const std::string errors = "vtdate: line 2, field 2: '" + huge.substr(0, 40) + "\u2026" + NotAnEntry;
+    const std::string errors = "vtdate: line 2, field 2: '" + huge.substr(0, 40) + "\u2026' is " +
+                               std::to_string(huge.size()) +
+                               " bytes long: an entry takes at most 64, the blanks around it not counted\n";
     for (const std::size_t piece : {7u, 70000u}) {
         SCOPED_TRACE("pieces of " + std::to_string(piece));
         const TRunResult run = RunVtDateWith(CsvField2, input, {1999, 9, 28}, piece);

@@ -79,8 +79,8 @@ TEST(FilterAllocation, ALongLineIsNeverStored)
         EXPECT_EQ(RunVtDate({}, {source, output, errors}, clock), 1);
         return TCost{allocationCount - before, largestAllocation};
     };
-    // Both lines get the same message: their first 40 bytes and an ellipsis.
-    const TCost shortLine = costOf("1999365\n" + std::string(60, '7') + "\n19991231\n");
+    // Both lines get the same message: their first 40 bytes, an ellipsis and their length.
+    const TCost shortLine = costOf("1999365\n" + std::string(65, '7') + "\n19991231\n");
     const TCost longLine = costOf("1999365\n" + std::string(10000000, '7') + "\n19991231\n");
     EXPECT_EQ(longLine.Count, shortLine.Count);
     EXPECT_LE(longLine.Largest, std::size_t{64} << 10);

@@ -35,17 +35,15 @@ TEST(Filter, KeepsOutputLinesAlignedWithInputLines)
         "365\n"
         "1998/12/31\n"
         "\n"
+        "\n"   // a blank line stays as it was, with no message
         "\n"
         "\n"
-        "\n"
-        "\n"
+        "   \r\n"
         "365\n";
     const std::string errors =
         "vtdate: line 4: '1234" + NotAnEntry +
-        "vtdate: line 5: '" + NotAnEntry +
-        "vtdate: line 6: '99/02/30' は日付ではありません\n"
-        "vtdate: line 7: 'hello world" + NotAnEntry +
-        "vtdate: line 8: '" + NotAnEntry;
+        "vtdate: line 6: '990230' は日付ではありません\n"
+        "vtdate: line 7: 'hello world" + NotAnEntry;
     // Pieces of every size from one byte up cut the lines everywhere,
     // CR and LF apart included.
     for (const std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) {
@@ -94,7 +92,8 @@ TEST(Filter, StreamsInputsLargerThanItsBlocks)
 
     const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, 5000);
     EXPECT_EQ(run.Output, output);
-    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) + "\u2026" + NotAnEntry);
+    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) +
+                              "\u2026' is 100000 bytes long: an entry takes at most 64, the blanks around it not counted\n");
     EXPECT_EQ(run.ExitCode, 1);
 }
 
@@ -110,24 +109,30 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
 }
 
-// A line longer than any entry can be (64 bytes with its blanks) is refused
-// as it streams past, without being stored; its message shows its first
-// characters and an ellipsis. The lines around it convert as usual.
-TEST(Filter, RefusesALineLongerThanAnyEntryAsItStreamsPast)
+// An entry takes at most 64 bytes, the blanks around it not counted, as
+// fixed-width records pad their dates; a longer one is refused as it streams
+// past, without being stored, and its message names its length. A line
+// holds at most 4096 bytes with its blanks. The lines around convert.
+TEST(Filter, RefusesALineWhoseEntryIsLongerThanAnyAsItStreamsPast)
 {
-    const std::string longest = std::string(28, ' ') + "1999365" + std::string(29, '\t');  // 64 bytes
-    const std::string tooLong = longest + " ";
+    const std::string padded = std::string(1000, ' ') + "1999365" + std::string(1000, '\t');
+    const std::string longestEntry = "1999365" + std::string(57, 'x');  // 64 bytes
     const std::string huge(3 << 20, '7');
-    const std::string input = "19991231\n" + longest + "\n" + tooLong + "\n" + huge + "\n" +
-                              std::string(50, ' ') + "\x01\xFF" + huge + "\n2000366\n" + huge;  // no LF at the end
-    const std::string output = "365\n1999/12/31\n\n\n\n2000/12/31\n\n";
-    const std::string sevens = "'" + huge.substr(0, 40) + "\u2026" + NotAnEntry;
-    std::string tabs;  // escaped, as every byte outside printable ASCII
-    for (int i = 0; i < 29; ++i) tabs += "\\x09";
-    const std::string errors = "vtdate: line 3: '1999365" + tabs + "\u2026" + NotAnEntry +
-                               "vtdate: line 4: " + sevens +
-                               "vtdate: line 5: '\\x01\\xFF" + huge.substr(0, 12) + "\u2026" + NotAnEntry +
-                               "vtdate: line 7: " + sevens;
+    const std::string input = "19991231\n" + padded + "\n" + longestEntry + "\n" + longestEntry + "x\n" + huge +
+                              "\n" + std::string(50, ' ') + "\x01\xFF" + huge + "\n2000366\n" +
+                              std::string(5000, ' ') + "1999365\n" + std::string(5000, ' ') + "\n" +
+                              huge;  // no LF at the end
+    const std::string output = "365\n1999/12/31\n\n\n\n\n2000/12/31\n\n\n\n";
+    const std::string tooLong = " bytes long: an entry takes at most 64, the blanks around it not counted\n";
+    const std::string sevens = "'" + huge.substr(0, 40) + "\u2026' is 3145728" + tooLong;
+    const std::string errors =
+        "vtdate: line 3: '" + longestEntry.substr(0, 40) + "\u2026" + NotAnEntry +
+        "vtdate: line 4: '" + longestEntry.substr(0, 40) + "\u2026' is 65" + tooLong +
+        "vtdate: line 5: " + sevens +
+        "vtdate: line 6: '\\x01\\xFF" + huge.substr(0, 38) + "\u2026' is 3145730" + tooLong +
+        "vtdate: line 8: '1999365' stands in 5007 bytes with the blanks around it, and at most 4096 are read around"
+        " an entry\n"
+        "vtdate: line 10: " + sevens;
     for (const std::size_t piece : {1u, 7u, 4096u, 70000u}) {
         SCOPED_TRACE("pieces of " + std::to_string(piece));
         const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
@@ -137,35 +142,19 @@ TEST(Filter, RefusesALineLongerThanAnyEntryAsItStreamsPast)
     }
 }
 
-// Hands out its text, then fails as a disk with a bad sector does.
-class TFailingSource final : public TByteSource {
-public:
-    explicit TFailingSource(std::string text) : FText(std::move(text)) {}
-
-    std::size_t Read(char* buffer, std::size_t capacity) override
-    {
-        if (FText.empty()) throw EStreamError("Input/output error");
-        const std::size_t count = std::min(capacity, FText.size());
-        std::memcpy(buffer, FText.data(), count);
-        FText.erase(0, count);
-        return count;
-    }
-
-private:
-    std::string FText;
-};
-
-// The limit counts the line without its end: a line of 64 bytes is taken
-// with LF and with CR LF alike, and at the end of the input without either.
+// The limit of a line with its blanks counts it without its end: a line of
+// 4096 bytes is taken with LF and with CR LF alike, and at the end of the
+// input without either.
 TEST(Filter, TakesTheLongestLineWhateverItsLineEnd)
 {
-    const std::string longest = std::string(28, ' ') + "1999365" + std::string(29, ' ');  // 64 bytes
+    const std::string longest = std::string(2044, ' ') + "1999365" + std::string(2045, ' ');  // 4096 bytes
     const std::string tooLong = longest + " ";
     const std::string input = longest + "\n" + longest + "\r\n" + tooLong + "\n" + tooLong + "\r\n" + longest + "\r";
     const std::string output = "1999/12/31\n1999/12/31\n\n\n1999/12/31\n";
-    const std::string tooLongMessage = "'1999365" + std::string(29, ' ') + "\u2026" + NotAnEntry;
+    const std::string tooLongMessage =
+        "'1999365' stands in 4097 bytes with the blanks around it, and at most 4096 are read around an entry\n";
     const std::string errors = "vtdate: line 3: " + tooLongMessage + "vtdate: line 4: " + tooLongMessage;
-    for (const std::size_t piece : {1u, 64u, 65u, 66u, 4096u}) {
+    for (const std::size_t piece : {1u, 4095u, 4096u, 4097u, 4098u, 70000u}) {
         SCOPED_TRACE("pieces of " + std::to_string(piece));
         const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
         EXPECT_EQ(run.Output, output);
@@ -265,12 +254,18 @@ TEST(Filter, AnswersEveryLineOfRandomInput)
     }
 
     const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, std::uniform_int_distribution<std::size_t>(1, 9000)(random));
+    std::istringstream inputs(input);
     std::istringstream outputs(run.Output);
     std::istringstream messages(run.Errors);
-    std::string output, message;
+    std::string given, output, message;
     int line = 0;
     while (std::getline(outputs, output)) {
         ++line;
+        ASSERT_TRUE(std::getline(inputs, given));
+        if (given.find_first_not_of(" \t\r") == std::string::npos) {
+            EXPECT_EQ(output, given) << "a blank line stays as it was: line " << line;
+            continue;
+        }
         if (!output.empty()) continue;
         ASSERT_TRUE(std::getline(messages, message)) << "no message for line " << line;
         EXPECT_EQ(message.rfind("vtdate: line " + std::to_string(line) + ": '", 0), 0u) << message;

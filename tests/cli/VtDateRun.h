@@ -33,6 +33,24 @@ private:
     std::size_t FPos = 0;
 };
 
+// Hands out its text, then fails as a disk with a bad sector does.
+class TFailingSource final : public TByteSource {
+public:
+    explicit TFailingSource(std::string text) : FText(std::move(text)) {}
+
+    std::size_t Read(char* buffer, std::size_t capacity) override
+    {
+        if (FText.empty()) throw EStreamError("Input/output error");
+        const std::size_t count = std::min(capacity, FText.size());
+        std::memcpy(buffer, FText.data(), count);
+        FText.erase(0, count);
+        return count;
+    }
+
+private:
+    std::string FText;
+};
+
 class TTextSink final : public TByteSink {
 public:
     void Write(std::string_view bytes) override

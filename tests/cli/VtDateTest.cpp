@@ -81,18 +81,21 @@ TEST(VtDate, FollowsTheTwoDigitYearOptionAndTheCurrentCentury)
     }, In2024);
 }
 
-TEST(VtDate, NamesTheBuiltTextOfAnImpossibleDateInJapanese)
+TEST(VtDate, NamesAnImpossibleDateAsItWasGivenInJapanese)
 {
     ExpectRuns({
-        {{"990230"}, "", 1, "vtdate: '99/02/30' は日付ではありません\n"},
-        {{"991301"}, "", 1, "vtdate: '99/13/01' は日付ではありません\n"},
-        {{"990100"}, "", 1, "vtdate: '99/01/00' は日付ではありません\n"},
-        {{"010229"}, "", 1, "vtdate: '2001/02/29' は日付ではありません\n"},
-        {{"--no-y2k", "010229"}, "", 1, "vtdate: '1/02/29' は日付ではありません\n"},
-        {{"--no-y2k", "000229"}, "", 1, "vtdate: '0/02/29' は日付ではありません\n"},
-        {{"500229"}, "", 1, "vtdate: '2050/02/29' は日付ではありません\n"},
-        {{"19990230"}, "", 1, "vtdate: '1999/02/30' は日付ではありません\n"},
-        {{"00000101"}, "", 1, "vtdate: '0000/01/01' は日付ではありません\n"},
+        {{"2025-02-29T12:00Z"}, "", 1, "vtdate: '2025-02-29T12:00Z' は日付ではありません\n"},
+        {{"--year", "2026", "510229"}, "", 1, "vtdate: '510229' は日付ではありません\n"},
+        {{"1999/02/30"}, "", 1, "vtdate: '1999/02/30' は日付ではありません\n"},
+        {{"990230"}, "", 1, "vtdate: '990230' は日付ではありません\n"},
+        {{"991301"}, "", 1, "vtdate: '991301' は日付ではありません\n"},
+        {{"990100"}, "", 1, "vtdate: '990100' は日付ではありません\n"},
+        {{"010229"}, "", 1, "vtdate: '010229' は日付ではありません\n"},
+        {{"--no-y2k", "010229"}, "", 1, "vtdate: '010229' は日付ではありません\n"},
+        {{"--no-y2k", "000229"}, "", 1, "vtdate: '000229' は日付ではありません\n"},
+        {{"500229"}, "", 1, "vtdate: '500229' は日付ではありません\n"},
+        {{"19990230"}, "", 1, "vtdate: '19990230' は日付ではありません\n"},
+        {{"00000101"}, "", 1, "vtdate: '00000101' は日付ではありません\n"},
     }, In1999);
 }
 
@@ -102,7 +105,6 @@ TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
     ExpectRuns({
         {{"1234"}, "", 1, "vtdate: '1234" + expected},
         {{"123456789"}, "", 1, "vtdate: '123456789" + expected},
-        {{""}, "", 1, "vtdate: '" + expected},
         {{"99a01"}, "", 1, "vtdate: '99a01" + expected},
         {{"$FFF001"}, "", 1, "vtdate: '$FFF001" + expected},
         // Bytes outside printable ASCII are named as \xHH: the message stays text.
@@ -113,6 +115,13 @@ TEST(VtDate, RefusesWhatTheWindowWouldBeepAtOrNeverLetIn)
         // Good entries around a refused one still convert.
         {{"1999365", "1234", "19991231"}, "1999/12/31\n365\n", 1, "vtdate: '1234" + expected},
         {{" 1999365 "}, "1999/12/31\n", 0, ""},
+        // A blank entry gives a blank line, as a blank line of input does.
+        {{"", "1999365", "  "}, "\n1999/12/31\n  \n", 0, ""},
+        // An entry takes at most 64 bytes, the blanks around it not counted.
+        {{std::string(100, ' ') + "1999365" + std::string(100, ' ')}, "1999/12/31\n", 0, ""},
+        {{"1999365" + std::string(58, '0')}, "", 1,
+         "vtdate: '1999365" + std::string(33, '0') + "\xE2\x80\xA6' is 65 bytes long: an entry takes at most 64,"
+         " the blanks around it not counted\n"},
     }, In1999);
 }
 
@@ -146,7 +155,7 @@ TEST(VtDate, StrictRefusesWhatTheWindowRollsOver)
         {{"--strict", "1999366"}, "", 1, "vtdate: '1999366' は日付ではありません\n"},
         {{"--strict", "99999"}, "", 1, "vtdate: '99999' は日付ではありません\n"},
         {{"--strict", "9999999"}, "", 1, "vtdate: '9999999' は日付ではありません\n"},
-        {{"--strict", "990230"}, "", 1, "vtdate: '99/02/30' は日付ではありません\n"},
+        {{"--strict", "990230"}, "", 1, "vtdate: '990230' は日付ではありません\n"},
         {{"--strict", "1999001", "1999365", "2000366", "99365"},
          "1999/01/01\n1999/12/31\n2000/12/31\n1999/12/31\n", 0, ""},
         // The year rules stay: 0099 takes the current century, 1999 here.
@@ -219,9 +228,9 @@ TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)
          "vtdate: --field converts standard input, not entries on the command line\n"},
         {{"--delimiter", ","}, "", 2, "vtdate: --delimiter goes with --field\n"},
         {{"--header"}, "", 2, "vtdate: --header goes with --field\n"},
-        {{"--field", "0"}, "", 2, "vtdate: --field needs a field number from 1, not '0'\n"},
-        {{"--field"}, "", 2, "vtdate: --field needs a field number from 1\n"},
-        {{"--field=x2"}, "", 2, "vtdate: --field needs a field number from 1, not 'x2'\n"},
+        {{"--field", "0"}, "", 2, "vtdate: --field needs a field number from 1 to 999999999, not '0'\n"},
+        {{"--field"}, "", 2, "vtdate: --field needs a field number from 1 to 999999999\n"},
+        {{"--field=x2"}, "", 2, "vtdate: --field needs a field number from 1 to 999999999, not 'x2'\n"},
         {{"--field", "2", "--delimiter", ",,"}, "", 2,
          "vtdate: --delimiter needs one byte other than a quote or a line end, not ',,'\n"},
         {{"--field", "2", "--delimiter", "\""}, "", 2,
@@ -229,6 +238,30 @@ TEST(VtDate, ReportsUsageErrorsWithExitCode2AndConvertsNothing)
         {{"--field", "2", "--delimiter=\n"}, "", 2,
          "vtdate: --delimiter needs one byte other than a quote or a line end, not '\\x0A'\n"},
     }, In1999);
+}
+
+TEST(VtDate, HelpAndVersionGoWithEveryOptionEvenAWrongOne)
+{
+    const TRunResult help = RunVtDateWith({"--help"});
+    const TRunResult version = RunVtDateWith({"--version"});
+    const std::vector<std::vector<std::string>> withHelp = {
+        {"--countdown", "--year", "1999", "--help"}, {"--field", "--help"}, {"--help", "--bogus"}, {"--count", "--help"}};
+    for (const std::vector<std::string>& arguments : withHelp) {
+        const TRunResult run = RunVtDateWith(arguments);
+        EXPECT_EQ(run.Output, help.Output) << arguments.front();
+        EXPECT_EQ(run.Errors, "");
+        EXPECT_EQ(run.ExitCode, 0);
+    }
+    const std::vector<std::vector<std::string>> withVersion = {
+        {"--version", "--count"}, {"--in-text", "1999365", "--version"}, {"--field", "0", "--version"}};
+    for (const std::vector<std::string>& arguments : withVersion) {
+        const TRunResult run = RunVtDateWith(arguments);
+        EXPECT_EQ(run.Output, version.Output) << arguments.front();
+        EXPECT_EQ(run.Errors, "");
+        EXPECT_EQ(run.ExitCode, 0);
+    }
+    // After "--" it is an entry like any other.
+    EXPECT_EQ(RunVtDateWith({"--", "--version"}).ExitCode, 1);
 }
 
 // project()'s version as the top CMakeLists.txt writes it, read when the test

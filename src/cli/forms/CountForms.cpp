@@ -62,7 +62,7 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
 {
     // The month and day from the table of the days of the year.
     const TYearAndDay day = YearAndDayOf(dayNumber);
-    const char separator = rules.Iso ? '-' : '/';
+    const char separator = DateSeparatorOf(rules);
     if (rules.Target == TConversionTarget::Ordinal) {
         return Written(TEntryOutcome::Converted, out,
                        resulttext::PutOrdinalDate(out, day.Year, day.DayOfYear, separator));
@@ -76,8 +76,11 @@ TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* ou
 [[gnu::hot]] TEntryResult ConvertCount(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     const bool negative = entry.front() == '-';
-    const std::string_view digits = entry.substr(negative ? 1 : 0);
+    std::string_view digits = entry.substr(negative ? 1 : 0);
     if (digits.empty()) return {TEntryOutcome::NotACount, 0};
+    // A count is read by its value: the zeros that fixed-width fields put
+    // before it (COBOL's PIC 9(18)) do not count toward its digits.
+    while (digits.size() > 1 && digits[0] == '0' && IsDigit(digits[1])) digits.remove_prefix(1);
     // The first LongestCount digits make the count; any more are only
     // counted.
     std::size_t i = 0;

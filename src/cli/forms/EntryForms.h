@@ -79,10 +79,37 @@ constexpr bool ConvertsPlainOrdinalDates(const TEntryRules& rules) noexcept
     return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
 }
 
-// The separator of a plain YYYY-DDD's calendar date.
-constexpr char PlainDateSeparator(const TEntryRules& rules) noexcept
+// The separator between the fields of the dates that the rules write: ISO
+// 8601's '-' with --iso, else the window's '/'. (A date-time's date keeps
+// ISO 8601's '-' whatever the style, as its entry had it.)
+constexpr char DateSeparatorOf(const TEntryRules& rules) noexcept
 {
     return rules.Iso ? '-' : '/';
+}
+
+// Which of a run's results may hold a byte other than a digit, where the
+// entry held none: a field delimiter that a result may hold would part the
+// line anew.
+enum class TResultsHolding {
+    Nothing,          // no result holds it
+    Dates,            // the dates written: calendar dates, or with --count an ordinal date too
+    IsoOrdinalDates,  // --iso: the YYYY-DDD of a calendar date
+    NegativeCounts,   // --count: the '-' of a count below 0
+};
+
+constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexcept
+{
+    if (rules.Count != nullptr && c == '-' && daycount::FirstCountOf(*rules.Count) < 0) {
+        return TResultsHolding::NegativeCounts;
+    }
+    // Counts give dates whatever the target; other entries only where the
+    // target lets ordinal dates (JD Edwards' CYYDDD among them) convert.
+    const bool writesDates = rules.Count != nullptr || rules.Target != TConversionTarget::Ordinal;
+    if (writesDates && c == DateSeparatorOf(rules)) return TResultsHolding::Dates;
+    const bool writesIsoOrdinals =
+        rules.Count == nullptr && !rules.Jde && rules.Iso && rules.Target != TConversionTarget::Calendar;
+    if (writesIsoOrdinals && c == '-') return TResultsHolding::IsoOrdinalDates;
+    return TResultsHolding::Nothing;
 }
 
 // The pieces that copy the 'T' and time of a date-time whose time
@@ -122,7 +149,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
     if (!ConvertsPlainOrdinalDates(rules)) return 0;
     const char* const bytes = entry.data();
-    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, PlainDateSeparator(rules), out);
+    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
     const char* const time = bytes + OrdinalDateLength + 1;
     const char* const end = bytes + entry.size();

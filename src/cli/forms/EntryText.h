@@ -3,7 +3,10 @@
 // conversion by the forms, with the message of a refusal.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,11 +14,17 @@
 #include "cli/forms/EntryForms.h"
 #include "cli/forms/Refusals.h"
 
-// The most bytes an entry may take with the blanks around it, the end of its
-// line not counted: the longest entry with plenty of blanks around it. Longer
-// text holds no entry, and is not kept.
+// The most bytes an entry may take, the blanks around it not counted: the
+// longest entry with room to spare. Longer text holds no entry.
 inline constexpr std::size_t LongestEntryText = 64;
 static_assert(ResultCapacity >= LongestEntryText + 2, "a result is at most two bytes longer than its entry");
+
+// The most bytes a line or a field may take with the blanks around its
+// entry, its line end not counted: fixed-width records pad their dates with
+// blanks (80-column card images, DB2's CHAR columns). A bound, so that a
+// line is held in the same small memory whatever it holds; longer text is
+// refused as too long, whatever its blanks.
+inline constexpr std::size_t LongestPaddedText = 4096;
 
 // What may stand around an entry: blanks, tabs and the CR of a CR LF.
 constexpr bool IsEntryBlank(char c) noexcept
@@ -31,6 +40,49 @@ inline std::string_view TrimEntry(std::string_view text) noexcept
     return text;
 }
 
+// A text too long to hold an entry, measured as it streams past in pieces,
+// for the message that refuses it: its whole length, the length of what
+// stands between its blanks, and the first bytes of that.
+class TLongText {
+public:
+    TLongText() = default;
+    explicit TLongText(std::string_view text) noexcept { Add(text); }
+
+    void Add(std::string_view bytes) noexcept
+    {
+        for (const char c : bytes) {
+            ++FLength;
+            if (IsEntryBlank(c)) {
+                if (FValueLength != 0) ++FBlanksAfterValue;
+                continue;
+            }
+            FValueLength += FBlanksAfterValue + 1;
+            FBlanksAfterValue = 0;
+        }
+        // The first bytes of the value, blanks inside it too.
+        while (!bytes.empty() && FStartSize == 0 && IsEntryBlank(bytes.front())) bytes.remove_prefix(1);
+        const std::size_t kept = std::min(bytes.size(), FStart.size() - FStartSize);
+        std::copy_n(bytes.data(), kept, FStart.data() + FStartSize);
+        FStartSize += kept;
+    }
+
+    std::uint64_t Length() const noexcept { return FLength; }
+    std::uint64_t ValueLength() const noexcept { return FValueLength; }
+    bool IsBlank() const noexcept { return FValueLength == 0; }
+    // The value's first bytes (with the blanks after them, when it is short).
+    std::string_view Start() const noexcept
+    {
+        return {FStart.data(), static_cast<std::size_t>(std::min<std::uint64_t>(FStartSize, FValueLength))};
+    }
+
+private:
+    std::uint64_t FLength = 0;
+    std::uint64_t FValueLength = 0;
+    std::uint64_t FBlanksAfterValue = 0;
+    std::array<char, LongestEntryText> FStart{};
+    std::size_t FStartSize = 0;
+};
+
 // What became of an entry.
 enum class TEntryAnswer {
     Converted,  // the result is in the room
@@ -38,12 +90,17 @@ enum class TEntryAnswer {
     Refused,    // why is in the message
 };
 
-// A trimmed entry converted into out (room for ResultCapacity bytes), with
+// A trimmed entry (of any length: a longer one than LongestEntryText is
+// refused) converted into out (room for ResultCapacity bytes), with
 // the result's size; or why it was refused, in message. Nothing is
 // allocated for an entry that converts.
 [[gnu::always_inline]] inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out,
                                                         std::size_t& size, std::string& message)
 {
+    if (entry.size() > LongestEntryText) [[unlikely]] {
+        message = TooLongEntryMessage(TLongText(entry), rules);
+        return TEntryAnswer::Refused;
+    }
     // Counts go straight to their forms: a filter of counts does nothing else.
     const TEntryResult result =
         rules.Count != nullptr ? ConvertCountForms(entry, rules, out) : ConvertEntryForm(entry, rules, out);
@@ -52,6 +109,6 @@ enum class TEntryAnswer {
         return TEntryAnswer::Converted;
     }
     if (result.Outcome == TEntryOutcome::Kept) return TEntryAnswer::Kept;
-    PutRefusalMessage(message, entry, result, out, rules);
+    PutRefusalMessage(message, entry, result, rules);
     return TEntryAnswer::Refused;
 }

@@ -27,8 +27,7 @@ std::string FirstDayOf(const daycount::TDayCountKind& kind)
     return {text, resulttext::PutCalendarDate(text, date, '-')};
 }
 
-std::string CountRefusal(std::string_view entry, const TEntryResult& result, const char* out,
-                         const daycount::TDayCountKind& kind)
+std::string CountRefusal(std::string_view entry, const TEntryResult& result, const daycount::TDayCountKind& kind)
 {
     const std::string name(kind.Name);
     switch (result.Outcome) {
@@ -43,7 +42,7 @@ std::string CountRefusal(std::string_view entry, const TEntryResult& result, con
     case TEntryOutcome::OutsideCalendar:
         return Quoted(entry) + " names no " + name + " day of 0001-01-01 to 9999-12-31";
     case TEntryOutcome::NoCountOfDay:
-        return Quoted({out, result.Size}) + " has no " + name + " count: it counts from " + FirstDayOf(kind);
+        return Quoted(entry) + " has no " + name + " count: it counts from " + FirstDayOf(kind);
     default:
         return Quoted(entry) + " is not a count of " + name +
                " days (digits, with - before one below 0) or a date with a four-digit year"
@@ -53,20 +52,22 @@ std::string CountRefusal(std::string_view entry, const TEntryResult& result, con
 
 }  // namespace
 
-std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out,
-                           const TEntryRules& rules)
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const TEntryRules& rules)
 {
     const bool jde = rules.Jde;
     if (rules.Count != nullptr && result.Outcome != TEntryOutcome::NotADate) {
-        return CountRefusal(entry, result, out, *rules.Count);
+        return CountRefusal(entry, result, *rules.Count);
     }
     switch (result.Outcome) {
-    case TEntryOutcome::NotADate:
-        return NotADateMessage({out, result.Size});
+    case TEntryOutcome::NotADate: {
+        std::string escaped;
+        AppendEscaped(escaped, entry);
+        return NotADateMessage(escaped);
+    }
     case TEntryOutcome::NeedsCurrentYear:
         return Quoted(entry) + " takes the current century, but today's date cannot be read from the clock";
     case TEntryOutcome::OutsideJdeYears:
-        return Quoted({out, result.Size}) + " has no JD Edwards date: CYYDDD holds the years 1900 to 2899";
+        return Quoted(entry) + " has no JD Edwards date: CYYDDD holds the years 1900 to 2899";
     case TEntryOutcome::PastIsoYears:
         return Quoted(entry) + " lies after 9999-12-31, and ISO 8601 writes no later year without a sign"
                                " (without --iso: the day as the window writes it)";
@@ -76,14 +77,23 @@ std::string RefusalMessage(std::string_view entry, const TEntryResult& result, c
     return NotAnEntryMessage(entry, false, jde);
 }
 
-void PutRefusalMessage(std::string& message, std::string_view entry, const TEntryResult& result, const char* out,
+void PutRefusalMessage(std::string& message, std::string_view entry, const TEntryResult& result,
                        const TEntryRules& rules)
 {
-    message = RefusalMessage(entry, result, out, rules);
+    message = RefusalMessage(entry, result, rules);
 }
 
-std::string TooLongEntryMessage(std::string_view start, bool jde)
+std::string TooLongEntryMessage(const TLongText& text, const TEntryRules& rules)
 {
-    while (!start.empty() && IsEntryBlank(start.front())) start.remove_prefix(1);
-    return NotAnEntryMessage(start, true, jde);
+    if (text.ValueLength() <= LongestEntryText) {
+        return Quoted(text.Start()) + " stands in " + std::string(TDecimalText(static_cast<std::int64_t>(text.Length())).View()) +
+               " bytes with the blanks around it, and at most " +
+               std::string(TDecimalText(LongestPaddedText).View()) + " are read around an entry";
+    }
+    std::string what = "an entry";
+    if (rules.Count != nullptr) what = "a count of " + std::string(rules.Count->Name) + " days, or a date,";
+    else if (rules.Jde) what = "a JD Edwards entry";
+    return Quoted(text.Start(), true) + " is " + std::string(TDecimalText(static_cast<std::int64_t>(text.ValueLength())).View()) +
+           " bytes long: " + what + " takes at most " + std::string(TDecimalText(LongestEntryText).View()) +
+           ", the blanks around it not counted";
 }

@@ -9,14 +9,16 @@
 #include "cli/forms/EntryForms.h"
 #include "cli/results/EntryResult.h"
 
-// out: what the conversion wrote.
-std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const char* out,
-                           const TEntryRules& rules);
+// Every refusal quotes the entry as it was given.
+std::string RefusalMessage(std::string_view entry, const TEntryResult& result, const TEntryRules& rules);
 
 // The same, into message: a call out of the way of the conversions that work.
 [[gnu::cold]] void PutRefusalMessage(std::string& message, std::string_view entry, const TEntryResult& result,
-                                     const char* out, const TEntryRules& rules);
+                                     const TEntryRules& rules);
 
-// The message of a text too long to hold an entry; start: its first bytes,
-// blanks before them left out.
-std::string TooLongEntryMessage(std::string_view start, bool jde);
+class TLongText;
+
+// The message of a text too long to hold an entry: what stands between its
+// blanks is longer than an entry, or the whole with its blanks is longer
+// than is read around one.
+std::string TooLongEntryMessage(const TLongText& text, const TEntryRules& rules);

@@ -20,12 +20,9 @@
 
 namespace {
 
-// The most bytes a field may hold to be converted, the line's end not
-// counted: as many as an entry may take with the blanks around it.
-constexpr std::size_t LongestField = LongestEntryText;
 // A field is held with room for the CR of a CR LF after it, which is the
 // line's end and not the field's.
-constexpr std::size_t HeldFieldRoom = LongestField + 1;
+constexpr std::size_t HeldFieldRoom = LongestPaddedText + 1;
 // Runs of unchanged bytes up to this long are copied in one piece of this
 // size.
 constexpr std::size_t RunWindow = 32;
@@ -67,7 +64,7 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FPlainSeparator(ConvertsPlainOrdinalDates(rules) ? PlainDateSeparator(rules) : NoPlainDates)
+          FPlainSeparator(ConvertsPlainOrdinalDates(rules) ? DateSeparatorOf(rules) : NoPlainDates)
     {
     }
 
@@ -77,7 +74,14 @@ public:
         // window's read.
         const std::unique_ptr<char[]> block(new char[InputBlockSize + BlockSlack]);
         for (;;) {
-            const std::size_t read = input.Read(block.get(), InputBlockSize);
+            std::size_t read = 0;
+            try {
+                read = input.Read(block.get(), InputBlockSize);
+            } catch (const EStreamError&) {
+                // Every byte read before the error goes out first.
+                PutHeldField();
+                throw;
+            }
             if (read == 0) break;
             // No LF past the input, where an earlier read may have left one.
             std::memset(block.get() + read, 0, BlockSlack);
@@ -142,11 +146,16 @@ private:
         Refuse(message);
     }
 
-    // A field too long to hold an entry, already written as it was; start:
-    // its first bytes, which the message names. A blank one passes.
-    [[gnu::noinline]] void EndTooLongField(std::string_view start, bool hasText)
+    // Whether a field (its line end left out) is too long to hold an entry,
+    // with its blanks or between them (inside its quotes); such a field
+    // stays as it was, and is named unless it is blank.
+    [[gnu::noinline]] bool RefusedForLength(std::string_view field)
     {
-        if (hasText) Refuse(TooLongEntryMessage(start, FRules.Jde));
+        const bool padded = field.size() <= LongestPaddedText;
+        if (padded && EntryOfField(field).size() <= LongestEntryText) return false;
+        const TLongText measure(padded ? EntryOfField(field) : field);
+        if (!measure.IsBlank()) Refuse(TooLongEntryMessage(measure, FRules));
+        return true;
     }
 
     // An entry (EntryOfField's) converted into out, room for ResultCapacity
@@ -164,7 +173,7 @@ private:
         return false;
     }
 
-    // text, with the entry of field (a part of text, at most LongestField
+    // text, with the entry of field (a part of text, at most LongestEntryText
     // bytes) converted in place; or unchanged when the field is blank or its
     // entry is refused. text: small enough to reserve in one piece.
     void PutWithFieldConverted(std::string_view text, std::string_view field)
@@ -369,10 +378,7 @@ private:
         }
         std::string_view field(line + place.Start, place.End - place.Start);
         if (place.End == length) field = WithoutLineEnd(field);
-        if (field.size() > LongestField) {
-            EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
-            return runs;
-        }
+        if (RefusedForLength(field)) return runs;
         const std::string_view entry = EntryOfField(field);
         char* const out = RunUpTo(runs, entry.data());
         // The plain forms convert here; others, and refusals, take the call.
@@ -464,7 +470,6 @@ private:
         FPart = TPart::Field;
         FHeldSize = 0;
         FFieldTooLong = false;
-        FFieldHasText = false;
     }
 
     const char* ConsumeBeforeField(const char* const begin, const char* const end)
@@ -533,13 +538,14 @@ private:
         return next;
     }
 
-    // A field longer than any entry can be is not kept: what is held goes
-    // out, and so does the rest as it streams past.
+    // A field longer than is read around an entry is not kept: what is held
+    // goes out, and so does the rest as it streams past, measured for the
+    // message.
     void Hold(std::string_view bytes)
     {
-        if (!FFieldHasText) FFieldHasText = !TrimEntry(bytes).empty();
         if (FFieldTooLong) {
             FOutput.Put(bytes);
+            MeasureLongField(bytes);
             return;
         }
         if (FHeldSize + bytes.size() <= FHeld.size()) {
@@ -547,29 +553,46 @@ private:
             FHeldSize += bytes.size();
             return;
         }
-        const std::size_t fits = FHeld.size() - FHeldSize;
-        std::memcpy(FHeld.data() + FHeldSize, bytes.data(), fits);
-        FHeldSize = FHeld.size();
         FFieldTooLong = true;
+        FLongField = TLongText();
+        FCarriageReturnHeld = false;
         FOutput.Put({FHeld.data(), FHeldSize});
-        FOutput.Put(bytes.substr(fits));
+        FOutput.Put(bytes);
+        MeasureLongField({FHeld.data(), FHeldSize});
+        MeasureLongField(bytes);
+    }
+
+    // A CR at the end of the bytes may be the line end's, which is not the
+    // field's: it is measured once the next bytes show it is not.
+    void MeasureLongField(std::string_view bytes) noexcept
+    {
+        if (bytes.empty()) return;
+        if (FCarriageReturnHeld) FLongField.Add("\r");
+        FCarriageReturnHeld = bytes.back() == '\r';
+        FLongField.Add(FCarriageReturnHeld ? bytes.substr(0, bytes.size() - 1) : bytes);
     }
 
     // endsLine: the line's end (or the input's) closes the field.
     void EndField(bool endsLine)
     {
-        const std::string_view held(FHeld.data(), FHeldSize);
         if (FFieldTooLong) {
-            EndTooLongField(held.substr(0, LongestField), FFieldHasText);
+            if (FCarriageReturnHeld && !endsLine) FLongField.Add("\r");
+            if (!FLongField.IsBlank()) Refuse(TooLongEntryMessage(FLongField, FRules));
             return;
         }
+        const std::string_view held(FHeld.data(), FHeldSize);
         const std::string_view field = endsLine ? WithoutLineEnd(held) : held;
-        if (field.size() > LongestField) {
+        if (RefusedForLength(field)) {
             FOutput.Put(held);
-            EndTooLongField(field.substr(0, LongestField), !TrimEntry(field).empty());
             return;
         }
         PutWithFieldConverted(held, field);
+    }
+
+    // The field held when the input failed, as it was.
+    void PutHeldField()
+    {
+        if (!FAtLineStart && FPart == TPart::Field && !FFieldTooLong) FOutput.Put({FHeld.data(), FHeldSize});
     }
 
     void EndLineAtEndOfInput()
@@ -610,11 +633,14 @@ private:
     // Of a line streamed before its field: the bytes of its first field.
     std::uint64_t FLineBytes = 0;
     char FFirstLineByte = 0;
-    // The field being read: no more than can hold an entry.
+    // The field being read: no more than is read around an entry.
     std::array<char, HeldFieldRoom> FHeld{};
     std::size_t FHeldSize = 0;
     bool FFieldTooLong = false;
-    bool FFieldHasText = false;  // a byte other than a blank, for a field too long to hold
+    // Of a field too long to hold, streamed through: its measure, and
+    // whether its last byte so far is a CR, not yet measured.
+    TLongText FLongField;
+    bool FCarriageReturnHeld = false;
     bool FAllConverted = true;
     std::string FMessage;
 };

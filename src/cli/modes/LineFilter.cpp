@@ -18,15 +18,24 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
         // The result goes straight into the output, its LF after it.
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
-        if (line.TooLong) {
-            message = TooLongEntryMessage(line.Text, rules.Jde);
+        if (line.TooLong != nullptr) {
+            if (line.TooLong->IsBlank()) {  // blanks only: a blank line
+                output.Put('\n');
+                continue;
+            }
+            message = TooLongEntryMessage(*line.TooLong, rules);
         } else {
-            switch (ConvertEntry(TrimEntry(line.Text), rules, result, size, message)) {
+            const std::string_view entry = TrimEntry(line.Text);
+            // A blank line, or an entry of the kind that is not converted:
+            // the line as it was, its CR and blanks too. Data has blank dates.
+            const TEntryAnswer answer =
+                entry.empty() ? TEntryAnswer::Kept : ConvertEntry(entry, rules, result, size, message);
+            switch (answer) {
             case TEntryAnswer::Converted:
                 result[size] = '\n';
                 output.Commit(size + 1);
                 continue;
-            case TEntryAnswer::Kept:  // the line as it was, its CR and blanks too
+            case TEntryAnswer::Kept:
                 output.Put(line.Text);
                 output.Put('\n');
                 continue;

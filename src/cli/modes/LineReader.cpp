@@ -8,10 +8,12 @@
 
 namespace {
 
-static_assert(InputBlockSize > 2 * LongestEntryText, "a block holds more than the longest line that is kept");
-
-// The most bytes a line that can hold an entry has before its LF: its CR.
-constexpr std::size_t LongestKeptLine = LongestEntryText + 1;
+// The most bytes a line that is handed out whole has before its LF: its CR.
+constexpr std::size_t LongestKeptLine = LongestPaddedText + 1;
+static_assert(InputBlockSize > 2 * LongestKeptLine, "a block holds more than the longest line that is kept");
+// A line that holds an entry and little else ends within this many bytes: a
+// scan of them finds its end sooner than a call to memchr.
+constexpr std::size_t ShortLineScan = LongestEntryText + 2;
 
 // The length of a line without the CR of a CR LF.
 std::size_t ContentLength(const char* begin, std::size_t length) noexcept
@@ -36,11 +38,8 @@ TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char
 
 const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const noexcept
 {
-    // A line that can hold an entry is short: a scan of its first bytes
-    // finds its end sooner than a call to memchr, which is left to the long
-    // ones.
     if (!FSkipping) {
-        const std::size_t searched = size < LongestKeptLine + 1 ? size : LongestKeptLine + 1;
+        const std::size_t searched = size < ShortLineScan ? size : ShortLineScan;
         const char* const found = FindFirstOf(begin, begin + searched, '\n', '\n', '\n');
         if (found != begin + searched) return found;
         if (searched == size) return nullptr;
@@ -57,26 +56,34 @@ bool TLineReader::Next(TLine& line)
         if (found == nullptr) found = FindLineEnd(begin, size);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
-            if (FSkipping || ContentLength(begin, length) > LongestEntryText) {
-                if (!FSkipping) KeepStartOfLongLine();
+            if (FSkipping || ContentLength(begin, length) > LongestPaddedText) {
+                if (!FSkipping) StartLongLine();
+                FLongLine.Add({begin, ContentLength(begin, length)});
                 FBegin += length + 1;
                 return HandOutLongLine(line);
             }
-            line = {std::string_view(begin, length), false};
+            line = {std::string_view(begin, length), nullptr};
             FBegin += length + 1;
             return true;
         }
-        // No LF in the bytes left: a line that has grown too long is cut
-        // here, and what is read of it is dropped.
-        if (!FSkipping && FEnd - FBegin > LongestKeptLine) KeepStartOfLongLine();
-        if (FInputEnded && !FSkipping && ContentLength(begin, FEnd - FBegin) > LongestEntryText) {
-            KeepStartOfLongLine();  // the last line, without LF
+        // No LF in the bytes left: a line that has grown too long is
+        // measured from here on, and what is read of it is dropped. Its
+        // last byte may be the CR of its CR LF: it waits for the next read.
+        if (!FSkipping && size > LongestKeptLine) StartLongLine();
+        if (FInputEnded && !FSkipping && ContentLength(begin, size) > LongestPaddedText) StartLongLine();
+        if (FSkipping) {
+            // A CR at the end may be the line end's: it waits for the next read.
+            const std::size_t measured = ContentLength(begin, size);
+            FLongLine.Add({begin, measured});
+            FBegin += measured;
+            if (FInputEnded) {
+                FBegin = FEnd;
+                return HandOutLongLine(line);
+            }
         }
-        if (FSkipping) FBegin = FEnd;
         if (FInputEnded) {
-            if (FSkipping) return HandOutLongLine(line);
             if (FBegin == FEnd) return false;
-            line = {std::string_view(begin, FEnd - FBegin), false};
+            line = {std::string_view(begin, FEnd - FBegin), nullptr};
             FBegin = FEnd;
             return true;
         }
@@ -84,16 +91,16 @@ bool TLineReader::Next(TLine& line)
     }
 }
 
-void TLineReader::KeepStartOfLongLine() noexcept
+void TLineReader::StartLongLine() noexcept
 {
-    std::memcpy(FLongLineStart.data(), FBlock.get() + FBegin, LongestEntryText);
+    FLongLine = TLongText();
     FSkipping = true;
 }
 
 bool TLineReader::HandOutLongLine(TLine& line) noexcept
 {
     FSkipping = false;
-    line = {std::string_view(FLongLineStart.data(), FLongLineStart.size()), true};
+    line = {std::string_view(), &FLongLine};
     return true;
 }
 

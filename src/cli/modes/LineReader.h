@@ -1,11 +1,10 @@
 // The lines of an input read in blocks of a fixed size. A line is handed out
 // as a view into the block, so reading costs no allocation per line, and a
-// line longer than any entry can be is never stored: only its first bytes
-// are kept, the rest is skipped as it streams past. Memory stays the same
+// line longer than any entry can be with its blanks is never stored: it is
+// measured as it streams past, for the message. Memory stays the same
 // whatever the input.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -14,10 +13,11 @@
 #include "cli/streams/ByteStreams.h"
 
 struct TLine {
-    // The line without its LF (a CR before it is kept); of a longer line
-    // than LongestEntryText, its first LongestEntryText bytes.
+    // The line without its LF (a CR before it is kept); empty for a line
+    // longer than LongestPaddedText.
     std::string_view Text;
-    bool TooLong = false;
+    // Of a line longer than LongestPaddedText, its measure; else null.
+    const TLongText* TooLong = nullptr;
 };
 
 class TLineReader {
@@ -32,7 +32,7 @@ public:
 private:
     const char* FindLineEnd(const char* begin, std::size_t size) const noexcept;  // its LF, or nullptr
     void ReadMore();
-    void KeepStartOfLongLine() noexcept;  // the LongestEntryText bytes at FBegin
+    void StartLongLine() noexcept;  // its bytes read so far, from FBegin
     bool HandOutLongLine(TLine& line) noexcept;
 
     TByteSource& FSource;  // borrowed: outlives the reader
@@ -40,7 +40,7 @@ private:
     std::size_t FBegin = 0;  // first byte not yet handed out
     std::size_t FEnd = 0;    // end of the bytes read
     bool FInputEnded = false;
-    // The start of a line too long to keep, while its rest is skipped.
-    std::array<char, LongestEntryText> FLongLineStart{};
+    // A line too long to keep, measured while it is skipped.
+    TLongText FLongLine;
     bool FSkipping = false;
 };

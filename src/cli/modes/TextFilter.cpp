@@ -52,7 +52,14 @@ public:
         std::size_t pending = History;  // the first byte not yet written
         std::size_t size = History;     // the bytes in the block
         for (;;) {
-            const std::size_t read = input.Read(block + size, BlockRoom - size);
+            std::size_t read = 0;
+            try {
+                read = input.Read(block + size, BlockRoom - size);
+            } catch (const EStreamError&) {
+                // Every byte read before the error goes out first, as it was.
+                Write(block + pending, block + size);
+                throw;
+            }
             const bool ended = read == 0;
             size += read;
             if (ended) std::memset(block + size, textdates::PastTheText, textdates::ReadPastTheText);
