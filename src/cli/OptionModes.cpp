@@ -71,7 +71,7 @@ std::optional<std::string> DelimiterInResults(const TOptions& options)
     switch (ResultsHolding(delimiter, rules)) {
     case TResultsHolding::Nothing: return std::nullopt;
     case TResultsHolding::NegativeCounts:
-        return named + " stands in the counts below 0 that --count " + std::string(options.Count->Name) +
+        return named + " stands in the counts below 0 that --count " + std::string(options.Rules.Count->Name) +
                " writes, which would part the line anew: choose another delimiter";
     case TResultsHolding::Dates:
     case TResultsHolding::IsoOrdinalDates: break;
@@ -107,7 +107,7 @@ std::optional<std::string> ConflictOf(const TOptions& options)
     for (const TOptionName& name : OptionNames) {
         if (options.Given.Has(name.Option) && !rule.Takes.Has(name.Option)) return RefusedOption(name.Option, rule);
     }
-    if (options.Count != nullptr) {
+    if (options.Rules.Count != nullptr) {
         for (const TOption option : {TOption::Jde, TOption::Year, TOption::NoY2K, TOption::Strict}) {
             if (options.Given.Has(option)) {
                 return std::string(NameOf(option)) +
@@ -116,8 +116,8 @@ std::optional<std::string> ConflictOf(const TOptions& options)
             }
         }
     }
-    if (options.Jde && options.Year) return "--year has no meaning with --jde: its years are written whole";
-    if (options.Jde && !options.TwoDigitYearIsY2K) return "--no-y2k has no meaning with --jde: its years are written whole";
+    if (options.Rules.Jde && options.Year) return "--year has no meaning with --jde: its years are written whole";
+    if (options.Rules.Jde && !options.Rules.TwoDigitYearIsY2K) return "--no-y2k has no meaning with --jde: its years are written whole";
     if (rule.Mode == TMode::Field) return DelimiterInResults(options);
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "cli/OptionModes.h"
 #include "cli/results/EscapedText.h"
 #include "date/DayNumber.h"
+#include "date/TwoDigitYear.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
         return delimiter.has_value();
     }
     case TOption::Count: {
-        options.Count = value ? daycount::DayCountKindNamed(*value) : nullptr;
-        if (!options.Count) {
+        options.Rules.Count = value ? daycount::DayCountKindNamed(*value) : nullptr;
+        if (!options.Rules.Count) {
             std::string needed = "--count needs one of";
             for (const std::string_view name : daycount::DayCountKindNames) {
                 needed += ' ';
@@ -116,12 +117,12 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
             }
             error = BadValue(needed, value);
         }
-        return options.Count != nullptr;
+        return options.Rules.Count != nullptr;
     }
     case TOption::To: {
         const std::optional<TConversionTarget> target = value ? TargetOf(*value) : std::nullopt;
         if (!target) error = BadValue("--to needs calendar or ordinal", value);
-        options.Target = target.value_or(TConversionTarget::Both);
+        options.Rules.Target = target.value_or(TConversionTarget::Both);
         return target.has_value();
     }
     default:
@@ -132,10 +133,10 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
 void Switch(TOption option, TOptions& options) noexcept
 {
     switch (option) {
-    case TOption::NoY2K: options.TwoDigitYearIsY2K = false; break;
-    case TOption::Iso: options.Style = TResultStyle::Iso; break;
-    case TOption::Strict: options.Strict = true; break;
-    case TOption::Jde: options.Jde = true; break;
+    case TOption::NoY2K: options.Rules.TwoDigitYearIsY2K = false; break;
+    case TOption::Iso: options.Rules.Iso = true; break;
+    case TOption::Strict: options.Rules.Strict = true; break;
+    case TOption::Jde: options.Rules.Jde = true; break;
     case TOption::Header: options.Header = true; break;
     case TOption::Countdown: options.Countdown = true; break;
     case TOption::Help: options.Help = true; break;
@@ -199,15 +200,9 @@ bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options
 
 TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept
 {
-    TConversionOptions conversion;
-    conversion.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
-    conversion.CurrentYear = options.Year.value_or(yearOfToday.value_or(daynumber::FirstYear));
-    conversion.Strict = options.Strict;
-    conversion.Style = options.Style;
-    TEntryRules rules = EntryRulesOf(conversion);
-    rules.Jde = options.Jde;
-    rules.Target = options.Target;
-    rules.Count = options.Count;
-    if (!options.Year && !yearOfToday) rules.Century.reset();
+    TEntryRules rules = options.Rules;
+    if (const std::optional<int> year = options.Year ? options.Year : yearOfToday) {
+        rules.Century = twodigityear::CenturyOf(*year);
+    }
     return rules;
 }

@@ -10,17 +10,13 @@
 
 #include "cli/forms/EntryForms.h"
 #include "cli/OptionSet.h"
-#include "date/OrdinalConversion.h"
 
 struct TOptions {
     // --year; without it, the year of today's local date.
     std::optional<int> Year;
-    bool TwoDigitYearIsY2K = true;  // --no-y2k switches it off
-    bool Strict = false;            // --strict
-    TResultStyle Style = TResultStyle::Label;  // --iso
-    bool Jde = false;        // --jde
-    TConversionTarget Target = TConversionTarget::Both;  // --to calendar, --to ordinal
-    const daycount::TDayCountKind* Count = nullptr;      // --count KIND
+    // The conversions' rules as the options set them: --no-y2k, --strict,
+    // --iso, --jde, --to and --count. Only the century waits for the run.
+    TEntryRules Rules;
     // --field N: convert field N (from 1) of each input line, the rest of the
     // line as it was; 0 for whole lines.
     std::uint32_t Field = 0;
@@ -38,8 +34,8 @@ struct TOptions {
 // go together.
 bool ParseOptions(std::span<const std::string_view> arguments, TOptions& options, std::string& error);
 
-// The conversion rules of a run: the current year is --year, else the year
-// of today's date; without either, two-digit years have no century.
+// The conversion rules of a run: the options' rules with the century of
+// --year, else of today's date; without either, two-digit years have none.
 TEntryRules RulesOfRun(const TOptions& options, std::optional<int> yearOfToday) noexcept;
 
 // The text of --help.

@@ -55,7 +55,7 @@ bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBuffer
         const std::string_view entry = TrimEntry(argument);
         // A blank entry gives a blank line, as a blank line of input does.
         const TEntryAnswer answer =
-            entry.empty() ? TEntryAnswer::Kept : ConvertEntry(entry, rules, result, size, message);
+            entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, result, size, message);
         switch (answer) {
         case TEntryAnswer::Converted:
             result[size] = '\n';
@@ -106,7 +106,7 @@ int Run(std::span<const std::string_view> arguments, const TStandardStreams& str
 
     // The clock is read only when no --year stands for it, and JD Edwards
     // dates, whose years are written whole, need none.
-    const bool needsToday = !options.Year && !options.Jde;
+    const bool needsToday = !options.Year && !options.Rules.Jde;
     const TEntryRules rules = RulesOfRun(options, needsToday ? YearOfToday(clock) : std::optional<int>());
     bool allConverted = true;
     if (mode == TMode::Entries) {

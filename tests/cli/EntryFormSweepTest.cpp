@@ -28,7 +28,7 @@ struct TAnswer {
 TAnswer AnswerOf(std::string_view entry, const TEntryRules& rules)
 {
     char out[ResultCapacity];
-    const TEntryResult result = ConvertEntryForm(entry, rules, out);
+    const TEntryResult result = ConvertEntry(entry, rules, out);
     return {result.Outcome, std::string(out, result.Size)};
 }
 
@@ -266,7 +266,7 @@ TEST(EntryFormSweep, TheShortPathGivesWhatTheGeneralOneGives)
     int differences = 0;
     const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
         char general[ResultCapacity];
-        const TEntryResult expected = ConvertEntryFormInGeneral(entry, rules, general);
+        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
         const TAnswer answer = AnswerOf(entry, rules);
         if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
             ADD_FAILURE() << entry << " gives " << answer.Text << ", the general path "

@@ -14,10 +14,22 @@
 #include "cli/forms/EntryForms.h"
 #include "date/ConvertErrors.h"
 #include "date/OrdinalConversion.h"
+#include "date/TwoDigitYear.h"
 
 namespace {
 
 constexpr int CurrentYears[] = {1999, 2000, 2026, 2099, 42};
+
+// vtdate's rules for the window's options.
+TEntryRules RulesOf(const TConversionOptions& options)
+{
+    TEntryRules rules;
+    rules.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
+    rules.Strict = options.Strict;
+    rules.Iso = options.Style == TResultStyle::Iso;
+    rules.Century = twodigityear::CenturyOf(options.CurrentYear);
+    return rules;
+}
 
 TConversion WindowConversion(std::string_view entry, const TConversionOptions& options)
 {
@@ -29,7 +41,7 @@ TConversion WindowConversion(std::string_view entry, const TConversionOptions& o
 std::string DirectAnswer(std::string_view entry, const TEntryRules& rules)
 {
     char out[ResultCapacity];
-    const TEntryResult result = ConvertEntryForm(entry, rules, out);
+    const TEntryResult result = ConvertEntry(entry, rules, out);
     const std::string_view text(out, result.Size);
     switch (result.Outcome) {
     case TEntryOutcome::Converted: return "=" + std::string(text);
@@ -50,7 +62,7 @@ std::string DirectAnswer(std::string_view entry, const TEntryRules& rules)
 bool Agree(const TConversion& window, std::string_view entry, const TEntryRules& rules)
 {
     char out[ResultCapacity];
-    const TEntryResult direct = ConvertEntryForm(entry, rules, out);
+    const TEntryResult direct = ConvertEntry(entry, rules, out);
     // A day after 9999-12-31 has no ISO 8601 date without a sign: vtdate
     // refuses what the window's path writes with a fifth year digit.
     constexpr std::size_t isoDateLength = 10;  // yyyy-mm-dd
@@ -89,7 +101,7 @@ void ExpectBothPathsAgree(std::string_view limits)
             for (const TResultStyle style : {TResultStyle::Label, TResultStyle::Iso}) {
                 for (const bool strict : {false, true}) {
                     const TConversionOptions options{y2k, currentYear, strict, style};
-                    const TEntryRules rules = EntryRulesOf(options);
+                    const TEntryRules rules = RulesOf(options);
                     SCOPED_TRACE("current year " + std::to_string(currentYear) + (y2k ? ", 00-50 is Y2K" : "") +
                                  (strict ? ", --strict" : "") + (style == TResultStyle::Iso ? ", --iso" : ""));
                     int differences = 0;
@@ -122,7 +134,7 @@ TEST(WindowAgreement, EveryYearWithMonths00To19AndDays00To39) { ExpectBothPathsA
 TEST(WindowAgreement, WithoutACurrentYearOnlyYearsOfTheCurrentCenturyAreRefused)
 {
     for (const bool y2k : {true, false}) {
-        TEntryRules rules = EntryRulesOf({y2k, 1999});
+        TEntryRules rules = RulesOf({y2k, 1999});
         TEntryRules unknown = rules;
         unknown.Century.reset();
         int differences = 0;

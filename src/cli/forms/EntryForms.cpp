@@ -149,17 +149,7 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
 
 }  // namespace
 
-TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept
-{
-    TEntryRules rules;
-    rules.TwoDigitYearIsY2K = options.TwoDigitYearIsY2K;
-    rules.Strict = options.Strict;
-    rules.Iso = options.Style == TResultStyle::Iso;
-    rules.Century = twodigityear::CenturyOf(options.CurrentYear);
-    return rules;
-}
-
-TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+TEntryResult ConvertEntryInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     if (rules.Count != nullptr) return ConvertCountForms(entry, rules, out);
     if (rules.Jde) return ConvertJdeForms(entry, rules, out);

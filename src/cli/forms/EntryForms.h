@@ -21,7 +21,6 @@
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/EntryResult.h"
 #include "date/DayCounts.h"
-#include "date/OrdinalConversion.h"
 
 // The kinds of date an entry holds, and which of them --to converts.
 enum class TDateKind {
@@ -50,9 +49,6 @@ struct TEntryRules {
     std::optional<std::int32_t> Century;
 };
 
-// The rules of a conversion options' set; CurrentYear: 1..9999.
-TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
-
 // An entry of the kind that --to leaves stands as it was, once it is known
 // to be a date of its kind: a conversion of it that worked (or that only
 // ISO 8601's years refuse) gives Kept.
@@ -66,15 +62,18 @@ TEntryRules EntryRulesOf(const TConversionOptions& options) noexcept;
     return result;
 }
 
-// entry: any bytes. out: room for ResultCapacity bytes.
-TEntryResult ConvertEntryFormInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
+// An entry converted by the rules of its form, every form read by its own
+// reader, with no route taken for the common ones: ConvertEntry's plain
+// twin, which the tests hold it to. entry: any bytes. out: room for
+// ResultCapacity bytes.
+TEntryResult ConvertEntryInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
 
 static_assert(1 + timeofday::LongestTime <= resulttext::LongestShortText, "a date-time's 'T' and time are a short text");
 
-// Whether the rules convert YYYY-DDD plainly to its calendar date: not
-// when entries are counts or JD Edwards dates, nor when only calendar dates
-// convert.
-constexpr bool ConvertsPlainOrdinalDates(const TEntryRules& rules) noexcept
+// Whether the rules convert YYYY-DDD straight to its calendar date, as the
+// common route does: not when entries are counts or JD Edwards dates, nor
+// when only calendar dates convert.
+constexpr bool ConvertsOrdinalDatesAtOnce(const TEntryRules& rules) noexcept
 {
     return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
 }
@@ -138,16 +137,17 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     return static_cast<std::size_t>(resultEnd - out);
 }
 
-// The forms that most input holds, YYYY-DDD and its date-times, where the
-// rules convert them plainly: the result's size in out, with no call made;
-// 0 for any other entry, and for a refusal, which the general path explains.
-[[gnu::always_inline]] inline std::size_t ConvertPlainEntry(std::string_view entry, const TEntryRules& rules,
-                                                            char* out) noexcept
+// The common route: the forms that most input holds, YYYY-DDD and its
+// date-times, where the rules convert them straight: the result's size in
+// out, with no call made; 0 for any other entry, and for a refusal, which
+// the general path explains.
+[[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TEntryRules& rules,
+                                                             char* out) noexcept
 {
     using namespace plaindates;
     // The separator first: the bare digits leave here at once.
     if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
-    if (!ConvertsPlainOrdinalDates(rules)) return 0;
+    if (!ConvertsOrdinalDatesAtOnce(rules)) return 0;
     const char* const bytes = entry.data();
     if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
@@ -161,11 +161,13 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     return static_cast<std::size_t>(resulttext::PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
 }
 
-// The same conversion as ConvertEntryFormInGeneral, the plain forms first.
-[[gnu::always_inline]] inline TEntryResult ConvertEntryForm(std::string_view entry, const TEntryRules& rules,
-                                                            char* out) noexcept
+// The one conversion of an entry (trimmed, at most LongestEntryText bytes)
+// into out, room for ResultCapacity bytes: the common route first, then
+// the general path, which gives the same answer for every entry.
+[[gnu::always_inline]] inline TEntryResult ConvertEntry(std::string_view entry, const TEntryRules& rules,
+                                                        char* out) noexcept
 {
-    const std::size_t size = ConvertPlainEntry(entry, rules, out);
+    const std::size_t size = ConvertCommonForms(entry, rules, out);
     if (size != 0) return {TEntryOutcome::Converted, size};
-    return ConvertEntryFormInGeneral(entry, rules, out);
+    return ConvertEntryInGeneral(entry, rules, out);
 }

@@ -94,16 +94,14 @@ enum class TEntryAnswer {
 // refused) converted into out (room for ResultCapacity bytes), with
 // the result's size; or why it was refused, in message. Nothing is
 // allocated for an entry that converts.
-[[gnu::always_inline]] inline TEntryAnswer ConvertEntry(std::string_view entry, const TEntryRules& rules, char* out,
+[[gnu::always_inline]] inline TEntryAnswer AnswerEntry(std::string_view entry, const TEntryRules& rules, char* out,
                                                         std::size_t& size, std::string& message)
 {
     if (entry.size() > LongestEntryText) [[unlikely]] {
         message = TooLongEntryMessage(TLongText(entry), rules);
         return TEntryAnswer::Refused;
     }
-    // Counts go straight to their forms: a filter of counts does nothing else.
-    const TEntryResult result =
-        rules.Count != nullptr ? ConvertCountForms(entry, rules, out) : ConvertEntryForm(entry, rules, out);
+    const TEntryResult result = ConvertEntry(entry, rules, out);
     if (result.Outcome == TEntryOutcome::Converted) {
         size = result.Size;
         return TEntryAnswer::Converted;

@@ -64,7 +64,7 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FPlainSeparator(ConvertsPlainOrdinalDates(rules) ? DateSeparatorOf(rules) : NoPlainDates)
+          FPlainSeparator(ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : NoPlainDates)
     {
     }
 
@@ -164,7 +164,7 @@ private:
     bool ConvertFieldEntry(std::string_view entry, char* out, std::size_t& size)
     {
         if (entry.empty()) return false;  // blanks only, or "" or "  ": a blank date
-        switch (ConvertEntry(entry, FRules, out, size, FMessage)) {
+        switch (AnswerEntry(entry, FRules, out, size, FMessage)) {
         case TEntryAnswer::Converted: return true;
         case TEntryAnswer::Kept: return false;
         case TEntryAnswer::Refused: break;
@@ -381,9 +381,8 @@ private:
         if (RefusedForLength(field)) return runs;
         const std::string_view entry = EntryOfField(field);
         char* const out = RunUpTo(runs, entry.data());
-        // The plain forms convert here; others, and refusals, take the call.
-        std::size_t size = ConvertPlainEntry(entry, FRules, out);
-        if (size != 0 || ConvertFieldEntry(entry, out, size)) Advance(runs, entry, out + size);
+        std::size_t size = 0;
+        if (ConvertFieldEntry(entry, out, size)) Advance(runs, entry, out + size);
         return runs;
     }
 

@@ -29,7 +29,7 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
             // A blank line, or an entry of the kind that is not converted:
             // the line as it was, its CR and blanks too. Data has blank dates.
             const TEntryAnswer answer =
-                entry.empty() ? TEntryAnswer::Kept : ConvertEntry(entry, rules, result, size, message);
+                entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, result, size, message);
             switch (answer) {
             case TEntryAnswer::Converted:
                 result[size] = '\n';
