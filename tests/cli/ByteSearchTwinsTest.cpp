@@ -71,7 +71,7 @@ void ForEveryRange(const std::string& sought, TVisit visit)
     const std::vector<char> background = BackgroundFor(sought);
     for (std::size_t length = 0; length <= LongestRange && !::testing::Test::HasFatalFailure(); ++length) {
         const TExactBuffer buffer(length);
-        for (std::size_t start = 0; start <= length; ++start) {
+        for (std::size_t start = 0; start <= length && !::testing::Test::HasFatalFailure(); ++start) {
             Fill(buffer, background, length + start);
             visit(buffer.Begin() + start, buffer.End());
             const std::size_t lastPlace = start < StartsWithEveryDistance ? start : (length == 0 ? 0 : length - 1);

@@ -40,10 +40,16 @@ std::vector<char> EveryByte()
 
 // text with every byte at every place, then every pair of edge bytes at
 // every two places, each handed to visit alone on the heap at its size.
-void ForEveryChange(std::string_view text, const std::function<void(const char*, const char*)>& visit)
+void ForEveryChange(std::string_view text, const std::function<void(const char*, const char*)>& check)
 {
     const std::unique_ptr<char[]> alone(new char[std::max<std::size_t>(text.size(), 1)]);
     char* const bytes = alone.get();
+    // The first text that fails ends the sweep: the rest would repeat it.
+    bool failed = false;
+    const auto visit = [&](const char* p, const char* end) {
+        if (!failed) check(p, end);
+        failed = ::testing::Test::HasFatalFailure();
+    };
     const auto reset = [&] { std::copy(text.begin(), text.end(), bytes); };
     reset();
     visit(bytes, bytes + text.size());

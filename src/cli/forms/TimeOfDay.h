@@ -83,9 +83,8 @@ constexpr bool IsWholeSecondsPlain(const char* p) noexcept
 // hh:mm:ss at p, before end, its eight bytes read and checked at once.
 constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
 {
-    if (end - p < WholeSecondsLength) return false;
-    if constexpr (fastpaths::SwarPaths) return WholeSecondsFaults(p) == 0;
-    else return IsWholeSecondsPlain(p);
+    if constexpr (fastpaths::SwarPaths) return end - p >= WholeSecondsLength && WholeSecondsFaults(p) == 0;
+    else return end - p >= WholeSecondsLength && IsWholeSecondsPlain(p);
 }
 
 // Where the time of day that starts at p (just after the 'T') ends: the
@@ -125,8 +124,11 @@ constexpr bool IsTimeOfDay(std::string_view time) noexcept
 
 // The eight bytes that end a time of hh:mm:ss, up to six digits of fraction
 // and 'Z', of a given size: its zone, mark and digits each against what it
-// must be, in one word (SWAR, has more than). Bytes that are not checked become 0 (Marks and Expected both set
-// there), so that no mask of them is needed.
+// must be, in one word (SWAR, has more than). A zone or a mark must equal
+// its byte: against it, it becomes 0, and with a limit of 0 the test is
+// "has zero byte" (Bit Twiddling Hacks) asked the other way round. Bytes
+// that are not checked become 0 (Marks and Expected both set there), so
+// that no mask of them is needed.
 struct TZonedTimeShape {
     std::uint64_t Marks = 0;     // set before the compare: ',' becomes '.'
     std::uint64_t Expected = 0;  // 'Z', '.' and '0' where they stand
