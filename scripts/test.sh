@@ -54,6 +54,13 @@ for preset in native fuzz; do
   fi
 done
 
+# vtdate's suites once more with every fast path (SSE2, SWAR) taking its
+# plain twin, which no other build compiles into the program: only what
+# they need is built (the date core has no fast paths).
+if step cmake --preset native-plain && step cmake --build --preset native-plain; then
+  run_ctest native-plain ctest --preset native-plain --timeout 600
+fi
+
 # The Windows tests need a display and a Wine prefix of their own; one
 # session runs them all, one after another, since the end-to-end tests
 # share the screen and the keyboard focus.

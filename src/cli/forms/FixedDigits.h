@@ -9,6 +9,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "cli/FastPaths.h"
+
 namespace fixeddigits {
 
 // The digits of an entry as numbers, separators left out, read once.
@@ -86,28 +88,43 @@ constexpr std::uint32_t ByteOf(std::uint64_t number, int i) noexcept
     return static_cast<std::uint32_t>((number >> (8 * i)) & 0xFF);
 }
 
-// Eight bytes checked against a most for each, in one add: each byte of
-// mosts (below 0x80) as what a byte adds to pass 0x7F exactly when it is
-// past its most.
-constexpr std::uint64_t PastAddends(std::uint64_t mosts) noexcept
+// SWAR ("SIMD within a register"): eight bytes in one 64-bit word, each
+// checked against a limit of its own by one add, "has more than" of Bit
+// Twiddling Hacks (hasmore) with a limit per byte. Each limit (at most
+// 0x7F) becomes what its byte adds to pass 0x7F exactly when it is more
+// than the limit: 0x7F - limit.
+constexpr std::uint64_t HasMoreThanAddends(std::uint64_t limits) noexcept
 {
     constexpr std::uint64_t lowSevens = 0x7F7F7F7F7F7F7F7F;
-    return lowSevens - mosts;
+    return lowSevens - limits;
 }
 
 // The top bit of each byte of values that passes 0x7F with its addend. A
 // byte of values of 0x80 or more sets its own top bit; its sum may carry
-// into the next byte, but the answer is "past" either way.
-constexpr std::uint64_t BytesPastBy(std::uint64_t values, std::uint64_t addends) noexcept
+// into the next byte and set that one's too, so that only the lowest bit
+// set is exact: whether any byte is more than its limit, and the first.
+constexpr std::uint64_t HasMoreThanWithAddends(std::uint64_t values, std::uint64_t addends) noexcept
 {
     constexpr std::uint64_t topBits = 0x8080808080808080;
     return ((values + addends) | values) & topBits;
 }
 
-// The top bit of each byte of values that is past its byte of mosts.
-constexpr std::uint64_t BytesPast(std::uint64_t values, std::uint64_t mosts) noexcept
+// The top bit of each byte of values that is more than its byte of limits
+// (SWAR has more than), as HasMoreThanWithAddends tells it.
+constexpr std::uint64_t HasMoreThan(std::uint64_t values, std::uint64_t limits) noexcept
 {
-    return BytesPastBy(values, PastAddends(mosts));
+    return HasMoreThanWithAddends(values, HasMoreThanAddends(limits));
+}
+
+// Its plain twin, a byte at a time: exact in every byte.
+constexpr std::uint64_t HasMoreThanPlain(std::uint64_t values, std::uint64_t limits) noexcept
+{
+    constexpr std::uint64_t topBit = 0x80;
+    std::uint64_t more = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (ByteOf(values, i) > ByteOf(limits, i)) more |= topBit << (8 * i);
+    }
+    return more;
 }
 
 // Eight bytes of digits and a separator read at once: each digit's value in
@@ -117,14 +134,33 @@ struct TEightDigits {
     bool AllDigits = false;
 };
 
-// Of eight digit values, a byte each, each byte ten times its digit and the
-// next one: the two digits from it as a number, at most 99.
-constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
+// Of eight digit values, a byte each, each byte ten times its digit plus
+// the next one: two digits as a number, at most 99, in one multiply and
+// one shift for all seven pairs (SWAR).
+constexpr std::uint64_t DigitPairsSwar(std::uint64_t values) noexcept
 {
     return values * 10 + (values >> 8);
 }
 
-static_assert(BytesPast(0x0009'0A00, 0x0009'0A0A) == 0 && BytesPast(0x0009'0B00, 0x0009'0A0A) == ByteMask(1) / 0xFF * 0x80);
-static_assert(BytesPast(0x0080'0000, 0x007F'7F7F) != 0);
+// Its plain twin, a pair at a time.
+constexpr std::uint64_t DigitPairsPlain(std::uint64_t values) noexcept
+{
+    std::uint64_t pairs = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint32_t next = i + 1 < 8 ? ByteOf(values, i + 1) : 0;
+        pairs |= std::uint64_t{ByteOf(values, i) * 10 + next} << (8 * i);
+    }
+    return pairs;
+}
+
+constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) return DigitPairsSwar(values);
+    else return DigitPairsPlain(values);
+}
+
+static_assert(HasMoreThan(0x0009'0A00, 0x0009'0A0A) == 0 && HasMoreThan(0x0009'0B00, 0x0009'0A0A) == ByteMask(1) / 0xFF * 0x80);
+static_assert(HasMoreThan(0x0080'0000, 0x007F'7F7F) != 0);
+static_assert(DigitPairsSwar(0x0009'0102) == DigitPairsPlain(0x0009'0102));
 
 }  // namespace fixeddigits

@@ -24,94 +24,77 @@ inline constexpr std::size_t SeparatorPlace = 4;
 inline constexpr std::size_t CalendarDateLength = 10;
 
 // What the eight bytes of YYYY-DDD are read against, made once: its
-// zeros, the one bit in which '-' and '/' differ, and the most of each
-// byte against the zeros.
+// zeros, the one bit in which '-' and '/' differ, and each byte's limit
+// against the zeros.
 inline constexpr std::uint64_t OrdinalDateZeros = fixeddigits::EightBytesAt("0000/000");
 inline constexpr std::uint64_t OrdinalSeparatorBit = fixeddigits::EightBytesAt("0000-000") ^ OrdinalDateZeros;
-inline constexpr std::uint64_t OrdinalDateMosts = fixeddigits::EightBytesAt("9999/999") ^ OrdinalDateZeros;
+inline constexpr std::uint64_t OrdinalDateLimits = fixeddigits::EightBytesAt("9999/999") ^ OrdinalDateZeros;
 static_assert(std::popcount(OrdinalSeparatorBit) == 1 &&
               (fixeddigits::EightBytesAt("0000-000") | OrdinalSeparatorBit) == OrdinalDateZeros);
 
-// The eight bytes of YYYY-DDD or YYYY/DDD at date, read at once: each
-// digit's value in its byte, 0 at the separator's, and whether all eight
-// are so. Against the zeros a digit becomes its value and any other byte
-// lands past 9; with the separator's bit set, '-' and '/' are both '/',
-// which becomes 0 and may be no more.
-constexpr fixeddigits::TEightDigits ReadOrdinalDigits(const char* date) noexcept
+// The eight bytes of YYYY-DDD or YYYY/DDD at date, read at once (SWAR, has
+// more than): each digit's value in its byte, 0 at the separator's, and
+// whether all eight are so. Against the zeros a digit becomes its value
+// and any other byte lands past 9; with the separator's bit set, '-' and
+// '/' are both '/', which becomes 0 and may be no more.
+constexpr fixeddigits::TEightDigits ReadOrdinalDigitsSwar(const char* date) noexcept
 {
     const std::uint64_t values = (fixeddigits::EightBytesAt(date) | OrdinalSeparatorBit) ^ OrdinalDateZeros;
-    return {values, fixeddigits::BytesPast(values, OrdinalDateMosts) == 0};
+    return {values, fixeddigits::HasMoreThan(values, OrdinalDateLimits) == 0};
 }
 
-constexpr bool IsOrdinalDateShape(const char (&bytes)[OrdinalDateLength]) noexcept
+// Its plain twin, a byte at a time; Values only when AllDigits.
+constexpr fixeddigits::TEightDigits ReadOrdinalDigitsPlain(const char* date) noexcept
 {
+    fixeddigits::TEightDigits digits{0, true};
     for (std::size_t place = 0; place < OrdinalDateLength; ++place) {
-        const bool wanted = place == SeparatorPlace ? fixeddigits::IsDateSeparator(bytes[place])
-                                                    : fixeddigits::IsDigit(bytes[place]);
-        if (!wanted) return false;
-    }
-    return true;
-}
-
-// Every byte value at every place, the others as wanted there: AllDigits
-// exactly when it is wanted too.
-constexpr bool ReadOrdinalDigitsTellsEveryByte() noexcept
-{
-    for (std::size_t place = 0; place < OrdinalDateLength; ++place) {
-        for (int value = 0; value < 256; ++value) {
-            char bytes[OrdinalDateLength] = {'1', '2', '3', '4', '-', '6', '7', '8'};
-            bytes[place] = static_cast<char>(value);
-            if (ReadOrdinalDigits(bytes).AllDigits != IsOrdinalDateShape(bytes)) return false;
+        const char byte = date[place];
+        if (place == SeparatorPlace) {
+            digits.AllDigits &= fixeddigits::IsDateSeparator(byte);
+        } else if (fixeddigits::IsDigit(byte)) {
+            digits.Values |= std::uint64_t{static_cast<unsigned char>(byte - '0')} << (8 * place);
+        } else {
+            digits.AllDigits = false;
         }
     }
-    return true;
+    return digits;
 }
 
-// Two bytes at once, of the values where a borrow or a carry could pass
-// from one to the next.
-constexpr bool ReadOrdinalDigitsTellsEveryPair() noexcept
+constexpr fixeddigits::TEightDigits ReadOrdinalDigits(const char* date) noexcept
 {
-    constexpr unsigned char edges[] = {0x00, 0x2C, '-', 0x2E, '/', '0', '5', '9', 0x3A, 0x7F,
-                                       0x80, 0x89, 0x8A, 0xC6, 0xCF, 0xD0, 0xFD, 0xFF};
-    for (std::size_t first = 0; first < OrdinalDateLength; ++first) {
-        for (std::size_t second = first + 1; second < OrdinalDateLength; ++second) {
-            for (const unsigned char a : edges) {
-                for (const unsigned char b : edges) {
-                    char bytes[OrdinalDateLength] = {'1', '2', '3', '4', '/', '6', '7', '8'};
-                    bytes[first] = static_cast<char>(a);
-                    bytes[second] = static_cast<char>(b);
-                    if (ReadOrdinalDigits(bytes).AllDigits != IsOrdinalDateShape(bytes)) return false;
-                }
-            }
-        }
-    }
-    return true;
+    if constexpr (fastpaths::SwarPaths) return ReadOrdinalDigitsSwar(date);
+    else return ReadOrdinalDigitsPlain(date);
 }
 
-static_assert(ReadOrdinalDigitsTellsEveryByte() && ReadOrdinalDigitsTellsEveryPair());
 static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026-253").Values), 0) == 20);
 static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026/253").Values), 5) == 25);
 static_assert(!ReadOrdinalDigits("2026-2x3").AllDigits && !ReadOrdinalDigits("2026.253").AllDigits);
+static_assert(ReadOrdinalDigitsSwar("2026-253").Values == ReadOrdinalDigitsPlain("2026-253").Values);
 
-// 1 for a leap year, else 0, from the year's pairs of digits: a year of a
-// century is leap when its last two are a multiple of 4, a century's own
-// year, which is rare and takes a branch of its own, when its first two
-// are.
-constexpr int LeapYearIndexOf(std::uint32_t centuries, std::uint32_t yearOfCentury) noexcept
+// 1 for a leap year, else 0, from the year's pairs of digits, with no
+// division: a year of a century is leap when its last two are a multiple
+// of 4, a century's own year, which is rare and takes a branch of its own,
+// when its first two are.
+constexpr int LeapYearIndexOfPairs(std::uint32_t centuries, std::uint32_t yearOfCentury) noexcept
 {
     if (yearOfCentury != 0) [[likely]] return static_cast<int>((yearOfCentury & 3) == 0);
     return static_cast<int>((centuries & 3) == 0);
 }
 
-constexpr bool LeapYearIndexOfAgreesWithTheCalendar() noexcept
+// Its plain twin: the calendar's own rule over the whole year.
+constexpr int LeapYearIndexOfPlain(std::uint32_t centuries, std::uint32_t yearOfCentury) noexcept
 {
-    for (std::uint32_t year = 0; year <= daynumber::LastYear; ++year) {
-        if (LeapYearIndexOf(year / 100, year % 100) != daynumber::LeapYearIndex(static_cast<std::int32_t>(year))) return false;
-    }
-    return true;
+    return daynumber::LeapYearIndex(static_cast<std::int32_t>(centuries * 100 + yearOfCentury));
 }
 
-static_assert(LeapYearIndexOfAgreesWithTheCalendar());
+constexpr int LeapYearIndexOf(std::uint32_t centuries, std::uint32_t yearOfCentury) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) return LeapYearIndexOfPairs(centuries, yearOfCentury);
+    else return LeapYearIndexOfPlain(centuries, yearOfCentury);
+}
+
+static_assert(LeapYearIndexOf(20, 24) == 1 && LeapYearIndexOf(19, 0) == 0 && LeapYearIndexOf(20, 0) == 1 &&
+              LeapYearIndexOf(20, 26) == 0);
 // The year 0000 alone lies before the calendar's first.
 static_assert(daynumber::FirstYear == 1);
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cli/FastPaths.h"
 #include "cli/forms/FixedDigits.h"
 
 namespace timeofday {
@@ -53,7 +54,8 @@ constexpr bool IsOffsetSign(char c) noexcept
 
 // The top bit of each byte of the eight at p that does not hold its part
 // of hh:mm:ss, or a value past its last: 0 for the time that most
-// date-times hold.
+// date-times hold. SWAR: all eight bytes in one word, each against its
+// limit by has more than (Bit Twiddling Hacks).
 constexpr std::uint64_t WholeSecondsFaults(const char* p) noexcept
 {
     using namespace fixeddigits;
@@ -61,19 +63,28 @@ constexpr std::uint64_t WholeSecondsFaults(const char* p) noexcept
     // the bytes are up to "99:99:99" against it exactly when they are
     // digits and colons in their places.
     constexpr std::uint64_t zeros = EightBytesAt("00:00:00");
-    constexpr std::uint64_t digitMosts = EightBytesAt("99:99:99") ^ zeros;
+    constexpr std::uint64_t digitLimits = EightBytesAt("99:99:99") ^ zeros;
     const std::uint64_t values = EightBytesAt(p) ^ zeros;
     // Of the pairs, bytes 0, 3 and 6 hold the hours, minutes and seconds.
     constexpr std::uint64_t timeBytes = ByteMask(0) | ByteMask(3) | ByteMask(6);
-    constexpr std::uint64_t timeMosts = std::uint64_t{LastHour} | std::uint64_t{LastMinute} << (8 * 3) |
-                                        std::uint64_t{LastSecond} << (8 * 6);
-    return BytesPast(values, digitMosts) | BytesPast(DigitPairs(values) & timeBytes, timeMosts);
+    constexpr std::uint64_t timeLimits = std::uint64_t{LastHour} | std::uint64_t{LastMinute} << (8 * 3) |
+                                         std::uint64_t{LastSecond} << (8 * 6);
+    return HasMoreThan(values, digitLimits) | HasMoreThan(DigitPairsSwar(values) & timeBytes, timeLimits);
+}
+
+// hh:mm:ss at p, its eight bytes readable: the plain twin of
+// WholeSecondsFaults(p) == 0, a part at a time.
+constexpr bool IsWholeSecondsPlain(const char* p) noexcept
+{
+    return IsTwoDigitsUpTo(p, LastHour) && p[2] == ':' && IsTwoDigitsUpTo(p + 3, LastMinute) && p[5] == ':' &&
+           IsTwoDigitsUpTo(p + 6, LastSecond);
 }
 
 // hh:mm:ss at p, before end, its eight bytes read and checked at once.
 constexpr bool IsWholeSeconds(const char* p, const char* end) noexcept
 {
-    return end - p >= WholeSecondsLength && WholeSecondsFaults(p) == 0;
+    if constexpr (fastpaths::SwarPaths) return end - p >= WholeSecondsLength && WholeSecondsFaults(p) == 0;
+    else return end - p >= WholeSecondsLength && IsWholeSecondsPlain(p);
 }
 
 // Where the time of day that starts at p (just after the 'T') ends: the
@@ -113,17 +124,20 @@ constexpr bool IsTimeOfDay(std::string_view time) noexcept
 
 // The eight bytes that end a time of hh:mm:ss, up to six digits of fraction
 // and 'Z', of a given size: its zone, mark and digits each against what it
-// must be. Bytes that are not checked become 0 (Marks and Expected both set
-// there), so that no mask of them is needed.
+// must be, in one word (SWAR, has more than). A zone or a mark must equal
+// its byte: against it, it becomes 0, and with a limit of 0 the test is
+// "has zero byte" (Bit Twiddling Hacks) asked the other way round. Bytes
+// that are not checked become 0 (Marks and Expected both set there), so
+// that no mask of them is needed.
 struct TZonedTimeShape {
     std::uint64_t Marks = 0;     // set before the compare: ',' becomes '.'
     std::uint64_t Expected = 0;  // 'Z', '.' and '0' where they stand
-    std::uint64_t Addends = 0;   // fixeddigits::PastAddends of each byte's most
+    std::uint64_t Addends = 0;   // fixeddigits::HasMoreThanAddends of each byte's limit
     std::uint64_t Unused = 0;    // a power of two in size: a shift finds a shape
 
     constexpr std::uint64_t Faults(const char* end) const noexcept
     {
-        return fixeddigits::BytesPastBy((fixeddigits::EightBytesAt(end - 8) | Marks) ^ Expected, Addends);
+        return fixeddigits::HasMoreThanWithAddends((fixeddigits::EightBytesAt(end - 8) | Marks) ^ Expected, Addends);
     }
 };
 
@@ -142,7 +156,7 @@ struct TZonedTimeShapes {
         constexpr std::uint64_t lastDigit = 9;
         for (std::ptrdiff_t size = ShortestZonedAtOnce; size <= LongestZonedAtOnce; ++size) {
             TZonedTimeShape& shape = Shapes[size];
-            std::uint64_t mosts = 0;
+            std::uint64_t limits = 0;
             for (int i = 0; i < 8; ++i) {
                 // Byte i of the eight stands at size - 8 + i of the time.
                 const std::ptrdiff_t place = size - 8 + i;
@@ -154,16 +168,16 @@ struct TZonedTimeShapes {
                     shape.Expected |= std::uint64_t{'.'} << shift;
                 } else if (place > WholeSecondsLength) {
                     shape.Expected |= std::uint64_t{'0'} << shift;
-                    mosts |= lastDigit << shift;
+                    limits |= lastDigit << shift;
                 } else {
                     shape.Marks |= unchecked << shift;
                     shape.Expected |= unchecked << shift;
                 }
             }
-            shape.Addends = fixeddigits::PastAddends(mosts);
+            shape.Addends = fixeddigits::HasMoreThanAddends(limits);
             if (size == WholeSecondsLength + 2) {
                 // A mark with no digits: the zone's byte, whatever it holds,
-                // becomes 0x80, past any most.
+                // becomes 0x80, more than any limit.
                 constexpr int zoneShift = 8 * 7;
                 shape.Marks |= unchecked << zoneShift;
                 shape.Expected = (shape.Expected & ~(unchecked << zoneShift)) | (std::uint64_t{0x7F} << zoneShift);
@@ -178,13 +192,35 @@ inline constexpr TZonedTimeShapes ZonedTimesChecked;
 // with up to six digits of fraction and 'Z', checked in two loads and no
 // branch on its shape. false for every other time, which IsTimeOfDay
 // answers; never true for what is not a time.
-constexpr bool IsZonedTimeAtOnce(const char* p, const char* end) noexcept
+constexpr bool IsZonedTimeAtOnceSwar(const char* p, const char* end) noexcept
 {
     const std::ptrdiff_t size = end - p;
     // Unsigned: the shorter sizes wrap.
     constexpr auto sizesAtOnce = static_cast<std::size_t>(LongestZonedAtOnce - ShortestZonedAtOnce);
     if (static_cast<std::size_t>(size - ShortestZonedAtOnce) > sizesAtOnce) return false;
     return (WholeSecondsFaults(p) | ZonedTimesChecked.Shapes[size].Faults(end)) == 0;
+}
+
+// Its plain twin, a part at a time: hh:mm:ss, then a mark and one to six
+// digits or nothing, then 'Z' as the last byte.
+constexpr bool IsZonedTimeAtOncePlain(const char* p, const char* end) noexcept
+{
+    const std::ptrdiff_t size = end - p;
+    if (size < ShortestZonedAtOnce || size > LongestZonedAtOnce) return false;
+    if (!IsWholeSecondsPlain(p) || end[-1] != 'Z') return false;
+    const char* const fraction = p + WholeSecondsLength;
+    if (fraction == end - 1) return true;
+    if (!IsFractionMark(fraction[0]) || fraction + 1 == end - 1) return false;
+    for (const char* digit = fraction + 1; digit < end - 1; ++digit) {
+        if (!IsDigit(*digit)) return false;
+    }
+    return true;
+}
+
+constexpr bool IsZonedTimeAtOnce(const char* p, const char* end) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) return IsZonedTimeAtOnceSwar(p, end);
+    else return IsZonedTimeAtOncePlain(p, end);
 }
 
 constexpr bool IsZonedTimeAtOnce(std::string_view time) noexcept

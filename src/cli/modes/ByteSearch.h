@@ -1,20 +1,34 @@
-// The first of a few bytes in a range, sixteen bytes at a compare where the
-// processor has SSE2 and one at a time elsewhere: the scan that every mode
-// makes over bytes it mostly passes through.
+// The first of a few bytes in a range: the scan that every mode makes over
+// bytes it mostly passes through. Each search is a plain loop over bytes
+// and, where the processor has SSE2, a second implementation that compares
+// sixteen bytes at once ("SSE2 compare and movemask": _mm_cmpeq_epi8 sets
+// a lane to 0xFF where it matches, _mm_movemask_epi8 gathers the lanes' top
+// bits into one bit per byte). The choice is made once per search, below
+// each pair (cli/FastPaths.h); a test holds each pair equal.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "cli/FastPaths.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// The first of a, b and c in [p, end), or end.
-inline const char* FindFirstOf(const char* p, const char* const end, char a, char b, char c) noexcept
+// The first of a, b and c in [p, end), or end: a byte at a time.
+inline const char* FindFirstOfPlain(const char* p, const char* const end, char a, char b, char c) noexcept
 {
+    while (p < end && *p != a && *p != b && *p != c) ++p;
+    return p;
+}
+
 #if defined(__SSE2__)
+// The same, sixteen bytes at a compare (SSE2 compare and movemask), the
+// last fewer than sixteen a byte at a time.
+inline const char* FindFirstOfSse2(const char* p, const char* const end, char a, char b, char c) noexcept
+{
     constexpr std::ptrdiff_t chunk = sizeof(__m128i);
     const __m128i as = _mm_set1_epi8(a);
     const __m128i bs = _mm_set1_epi8(b);
@@ -26,65 +40,79 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
         if (mask != 0) return p + __builtin_ctz(mask);
     }
+    return FindFirstOfPlain(p, end, a, b, c);
+}
 #endif
-    while (p < end && *p != a && *p != b && *p != c) ++p;
-    return p;
+
+inline const char* FindFirstOf(const char* p, const char* const end, char a, char b, char c) noexcept
+{
+#if VT_SSE2_PATHS
+    return FindFirstOfSse2(p, end, a, b, c);
+#else
+    return FindFirstOfPlain(p, end, a, b, c);
+#endif
 }
 
 // The bytes looked at first from a line's start, at once: most lines of
 // entries and exports end within them.
 inline constexpr std::size_t WindowSize = 32;
 
-// A byte that windows are searched for, made ready once for many of them.
-class TSoughtByte {
+// The WindowSize bytes at p, all readable, searched for one byte after
+// another: bit i of a mask for p[i]. A byte sought in many windows is made
+// ready once (TSoughtByte). The plain window reads its bytes one at a time.
+class TPlainSoughtByte {
 public:
-    explicit TSoughtByte(const char byte) noexcept
-#if defined(__SSE2__)
-        : FBytes(_mm_set1_epi8(byte))
-#else
-        : FByte(byte)
-#endif
-    {
-    }
+    explicit TPlainSoughtByte(const char byte) noexcept : FByte(byte) {}
 
 private:
-    friend class TByteWindow;
-#if defined(__SSE2__)
-    __m128i FBytes;  // in every lane
-#else
+    friend class TPlainByteWindow;
     char FByte;
-#endif
 };
 
-// The WindowSize bytes at p, all readable, loaded once and searched for one
-// byte after another: bit i of a mask for p[i].
-class TByteWindow {
+class TPlainByteWindow {
 public:
-    explicit TByteWindow(const char* const p) noexcept
-#if defined(__SSE2__)
-        : FFirst(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-          FSecond(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + Half)))
-#else
-        : FBytes(p)
-#endif
-    {
-    }
+    explicit TPlainByteWindow(const char* const p) noexcept : FBytes(p) {}
 
-    std::uint32_t MaskOf(const TSoughtByte& sought) const noexcept
+    std::uint32_t MaskOf(const TPlainSoughtByte& sought) const noexcept
     {
-#if defined(__SSE2__)
-        return BitsOf(FFirst, sought.FBytes) | BitsOf(FSecond, sought.FBytes) << Half;
-#else
         std::uint32_t mask = 0;
         for (std::size_t i = 0; i < WindowSize; ++i) {
             if (FBytes[i] == sought.FByte) mask |= std::uint32_t{1} << i;
         }
         return mask;
-#endif
     }
 
 private:
+    const char* FBytes;
+};
+
 #if defined(__SSE2__)
+// The window loaded once into two registers, and each sought byte in every
+// lane of one: a mask is two compares and two movemasks (SSE2 compare and
+// movemask).
+class TSse2SoughtByte {
+public:
+    explicit TSse2SoughtByte(const char byte) noexcept : FBytes(_mm_set1_epi8(byte)) {}
+
+private:
+    friend class TSse2ByteWindow;
+    __m128i FBytes;  // in every lane
+};
+
+class TSse2ByteWindow {
+public:
+    explicit TSse2ByteWindow(const char* const p) noexcept
+        : FFirst(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+          FSecond(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + Half)))
+    {
+    }
+
+    std::uint32_t MaskOf(const TSse2SoughtByte& sought) const noexcept
+    {
+        return BitsOf(FFirst, sought.FBytes) | BitsOf(FSecond, sought.FBytes) << Half;
+    }
+
+private:
     static constexpr int Half = sizeof(__m128i);
     static_assert(WindowSize == 2 * Half, "two compares fill the mask");
 
@@ -95,10 +123,16 @@ private:
 
     __m128i FFirst;
     __m128i FSecond;
-#else
-    const char* FBytes;
-#endif
 };
+#endif
+
+#if VT_SSE2_PATHS
+using TSoughtByte = TSse2SoughtByte;
+using TByteWindow = TSse2ByteWindow;
+#else
+using TSoughtByte = TPlainSoughtByte;
+using TByteWindow = TPlainByteWindow;
+#endif
 
 // Of the WindowSize bytes at p, all readable, those that are wanted.
 inline std::uint32_t WindowMaskOf(const char* const p, const char wanted) noexcept
@@ -106,51 +140,84 @@ inline std::uint32_t WindowMaskOf(const char* const p, const char wanted) noexce
     return TByteWindow(p).MaskOf(TSoughtByte(wanted));
 }
 
-#if defined(__SSE2__)
-// Of the thirty-two bytes at p, those that are A or B, as bits.
+// A and B, two bytes that differ in one bit only, as '-' and '/' do: with
+// that bit set in every byte, one compare finds both.
 template <char A, char B>
-inline std::uint32_t PairMask32(const char* const p) noexcept
+struct TBytePair {
+    static constexpr char Bit = static_cast<char>(A ^ B);
+    static_assert(std::popcount(static_cast<unsigned char>(Bit)) == 1, "A and B differ in one bit");
+    static constexpr char Both = static_cast<char>(A | Bit);
+
+    static constexpr bool IsEither(const char byte) noexcept { return static_cast<char>(byte | Bit) == Both; }
+};
+
+// Of the thirty-two bytes at p, those that are A or B, as bits: a byte at a
+// time.
+template <char A, char B>
+inline std::uint32_t PairMask32Plain(const char* const p) noexcept
 {
-    constexpr char bit = static_cast<char>(A ^ B);
-    const __m128i bits = _mm_set1_epi8(bit);
-    const __m128i sought = _mm_set1_epi8(static_cast<char>(A | bit));
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < 32; ++i) {
+        if (TBytePair<A, B>::IsEither(p[i])) mask |= std::uint32_t{1} << i;
+    }
+    return mask;
+}
+
+// The first of A and B in [p, end), or end: a byte at a time.
+template <char A, char B>
+inline const char* FindFirstOfPairPlain(const char* p, const char* const end) noexcept
+{
+    while (p < end && !TBytePair<A, B>::IsEither(*p)) ++p;
+    return p;
+}
+
+#if defined(__SSE2__)
+// The same mask in two compares (SSE2 compare and movemask).
+template <char A, char B>
+inline std::uint32_t PairMask32Sse2(const char* const p) noexcept
+{
+    const __m128i bits = _mm_set1_epi8(TBytePair<A, B>::Bit);
+    const __m128i sought = _mm_set1_epi8(TBytePair<A, B>::Both);
     constexpr int chunk = sizeof(__m128i);
     const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + chunk));
     return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(first, bits), sought))) |
            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(second, bits), sought))) << chunk;
 }
-#endif
 
-// The first of A and B in [p, end), or end, for two bytes that differ in one
-// bit only, as '-' and '/' do: with that bit set in every byte, one compare
-// finds both. Text mode passes most bytes by: thirty-two bytes first, for
-// dates close together, then sixty-four a step. The step that finds the
-// next line's date is then the same one for lines of 32 to 96 bytes, so
-// that the loop's exit is predicted where line lengths vary.
+// The same search thirty-two bytes at a mask. Text mode passes most bytes
+// by: thirty-two bytes first, for dates close together, then sixty-four a
+// step. The step that finds the next line's date is then the same one for
+// lines of 32 to 96 bytes, so that the loop's exit is predicted where line
+// lengths vary. The last fewer than thirty-two a byte at a time.
 template <char A, char B>
-inline const char* FindFirstOfPair(const char* p, const char* const end) noexcept
+inline const char* FindFirstOfPairSse2(const char* p, const char* const end) noexcept
 {
-    constexpr char bit = static_cast<char>(A ^ B);
-    static_assert(std::popcount(static_cast<unsigned char>(bit)) == 1, "A and B differ in one bit");
-    constexpr char both = static_cast<char>(A | bit);
-#if defined(__SSE2__)
     constexpr std::ptrdiff_t step = 32;
     if (end - p >= step) {
-        const std::uint32_t first = PairMask32<A, B>(p);
+        const std::uint32_t first = PairMask32Sse2<A, B>(p);
         if (first != 0) return p + std::countr_zero(first);
         p += step;
         for (; end - p >= 2 * step; p += 2 * step) {
-            const std::uint64_t mask = PairMask32<A, B>(p) | std::uint64_t{PairMask32<A, B>(p + step)} << step;
+            const std::uint64_t mask = PairMask32Sse2<A, B>(p) | std::uint64_t{PairMask32Sse2<A, B>(p + step)} << step;
             if (mask != 0) return p + std::countr_zero(mask);
         }
         if (end - p >= step) {
-            const std::uint32_t last = PairMask32<A, B>(p);
+            const std::uint32_t last = PairMask32Sse2<A, B>(p);
             if (last != 0) return p + std::countr_zero(last);
             p += step;
         }
     }
+    return FindFirstOfPairPlain<A, B>(p, end);
+}
 #endif
-    while (p < end && static_cast<char>(*p | bit) != both) ++p;
-    return p;
+
+template <char A, char B>
+inline const char* FindFirstOfPair(const char* p, const char* const end) noexcept
+{
+#if VT_SSE2_PATHS
+    return FindFirstOfPairSse2<A, B>(p, end);
+#else
+    return FindFirstOfPairPlain<A, B>(p, end);
+#endif
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/FastPaths.h"
 #include "cli/modes/FieldScanner.h"
 #include "cli/streams/ByteStreams.h"
 
@@ -53,10 +54,72 @@ constexpr TFieldPlace PlaceInMarks(TBits marks, const std::size_t length, const 
     return place;
 }
 
+// The marks of bytes, 64 to a word: bit i of lineEnds[w] for byte
+// w * 64 + i when it is an LF, of delimiters[w] when it is the delimiter.
+using TMarkWord = std::uint64_t;
+inline constexpr std::size_t MarkWordBits = 64;
+
+// The words of the size bytes at begin from word `first` on, and after the
+// last word one of none: a byte at a time.
+inline void MarkBytesPlain(const char* const begin, const std::size_t size, const char delimiter, TMarkWord* const lineEnds,
+                           TMarkWord* const delimiters, std::size_t first = 0) noexcept
+{
+    const std::size_t words = (size + MarkWordBits - 1) / MarkWordBits;
+    for (std::size_t word = first; word <= words; ++word) {
+        TMarkWord lineEndBits = 0;
+        TMarkWord delimiterBits = 0;
+        for (std::size_t i = word * MarkWordBits; i < size && i < (word + 1) * MarkWordBits; ++i) {
+            const TMarkWord bit = TMarkWord{1} << (i % MarkWordBits);
+            if (begin[i] == '\n') lineEndBits |= bit;
+            if (begin[i] == delimiter) delimiterBits |= bit;
+        }
+        lineEnds[word] = lineEndBits;
+        delimiters[word] = delimiterBits;
+    }
+}
+
+#if defined(__SSE2__)
+// The same marks, each whole word in four loads of sixteen bytes and two
+// compares of each (SSE2 compare and movemask); the rest a byte at a time.
+inline void MarkBytesSse2(const char* const begin, const std::size_t size, const char delimiter, TMarkWord* const lineEnds,
+                          TMarkWord* const delimiters) noexcept
+{
+    std::size_t word = 0;
+    const __m128i lineEndBytes = _mm_set1_epi8('\n');
+    const __m128i delimiterBytes = _mm_set1_epi8(delimiter);
+    const auto bitsOf = [](__m128i chunk, __m128i wanted, std::size_t part) {
+        return TMarkWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))} << part;
+    };
+    for (; (word + 1) * MarkWordBits <= size; ++word) {
+        const char* const bytes = begin + word * MarkWordBits;
+        TMarkWord lineEndBits = 0;
+        TMarkWord delimiterBits = 0;
+        for (std::size_t part = 0; part < MarkWordBits; part += sizeof(__m128i)) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
+            lineEndBits |= bitsOf(chunk, lineEndBytes, part);
+            delimiterBits |= bitsOf(chunk, delimiterBytes, part);
+        }
+        lineEnds[word] = lineEndBits;
+        delimiters[word] = delimiterBits;
+    }
+    MarkBytesPlain(begin, size, delimiter, lineEnds, delimiters, word);
+}
+#endif
+
+inline void MarkBytes(const char* const begin, const std::size_t size, const char delimiter, TMarkWord* const lineEnds,
+                      TMarkWord* const delimiters) noexcept
+{
+#if VT_SSE2_PATHS
+    MarkBytesSse2(begin, size, delimiter, lineEnds, delimiters);
+#else
+    MarkBytesPlain(begin, size, delimiter, lineEnds, delimiters);
+#endif
+}
+
 class TBlockMarks {
 public:
-    using TWord = std::uint64_t;
-    static constexpr std::size_t WordBits = 64;
+    using TWord = TMarkWord;
+    static constexpr std::size_t WordBits = MarkWordBits;
 
     TBlockMarks()
         : FLineEnds(new TWord[WordCapacity]), FDelimiters(new TWord[WordCapacity])
@@ -69,40 +132,9 @@ public:
     {
         FBegin = begin;
         FSize = static_cast<std::size_t>(end - begin);
-        std::size_t word = 0;
-#if defined(__SSE2__)
-        const __m128i lineEnds = _mm_set1_epi8('\n');
-        const __m128i delimiters = _mm_set1_epi8(delimiter);
-        const auto bitsOf = [](__m128i chunk, __m128i wanted, std::size_t part) {
-            return TWord{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))} << part;
-        };
-        for (; (word + 1) * WordBits <= FSize; ++word) {
-            const char* const bytes = begin + word * WordBits;
-            TWord lineEndBits = 0;
-            TWord delimiterBits = 0;
-            for (std::size_t part = 0; part < WordBits; part += sizeof(__m128i)) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
-                lineEndBits |= bitsOf(chunk, lineEnds, part);
-                delimiterBits |= bitsOf(chunk, delimiters, part);
-            }
-            FLineEnds[word] = lineEndBits;
-            FDelimiters[word] = delimiterBits;
-        }
-#endif
-        // The rest a byte at a time, and after the last word one of none,
-        // which DelimitersFrom reads.
         FWords = (FSize + WordBits - 1) / WordBits;
-        for (; word <= FWords; ++word) {
-            TWord lineEndBits = 0;
-            TWord delimiterBits = 0;
-            for (std::size_t i = word * WordBits; i < FSize && i < (word + 1) * WordBits; ++i) {
-                const TWord bit = TWord{1} << (i % WordBits);
-                if (begin[i] == '\n') lineEndBits |= bit;
-                if (begin[i] == delimiter) delimiterBits |= bit;
-            }
-            FLineEnds[word] = lineEndBits;
-            FDelimiters[word] = delimiterBits;
-        }
+        // After the last word one of none, which DelimitersFrom reads.
+        MarkBytes(begin, FSize, delimiter, FLineEnds.get(), FDelimiters.get());
         FindQuote(0);
     }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cli/FastPaths.h"
 #include "date/DayNumber.h"
 
 namespace resulttext {
@@ -109,13 +110,34 @@ static_assert(NoTextOfDay(MonthDayTexts.Days[0][0]) && NoTextOfDay(MonthDayTexts
               NoTextOfDay(MonthDayTexts.Days[366][0]) && !NoTextOfDay(MonthDayTexts.Days[366][1]));
 
 // "?mm?dd" of a text of MonthDayTextOf's, not 0, with the separator before
-// the month and the day. Eight bytes are written.
-inline char* PutMonthDayText(char* out, std::uint64_t text, TMonthDaySeparators separators) noexcept
+// the month and the day: the separators go into the zeros of the text's
+// word in one or (SWAR), and all eight bytes are written in one store.
+inline char* PutMonthDayTextSwar(char* out, std::uint64_t text, TMonthDaySeparators separators) noexcept
 {
     static_assert(std::endian::native == std::endian::little, "the separators' bytes lie in the order of the text's");
     text |= separators.Bytes;
     std::memcpy(out, &text, sizeof text);
     return out + TMonthDayTexts::Size;
+}
+
+// Its plain twin, a byte at a time; it writes the six bytes of the text
+// only.
+inline char* PutMonthDayTextPlain(char* out, std::uint64_t text, TMonthDaySeparators separators) noexcept
+{
+    const char separator = static_cast<char>(separators.Bytes >> (8 * TMonthDayTexts::SeparatorPlaces[0]));
+    for (std::size_t place = 0; place < TMonthDayTexts::Size; ++place) {
+        const bool isSeparator =
+            place == TMonthDayTexts::SeparatorPlaces[0] || place == TMonthDayTexts::SeparatorPlaces[1];
+        out[place] = isSeparator ? separator : static_cast<char>(text >> (8 * place));
+    }
+    return out + TMonthDayTexts::Size;
+}
+
+// Eight bytes may be written.
+inline char* PutMonthDayText(char* out, std::uint64_t text, TMonthDaySeparators separators) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) return PutMonthDayTextSwar(out, text, separators);
+    else return PutMonthDayTextPlain(out, text, separators);
 }
 
 // "?mm?dd" of a day of the year that lies in its year (1..365 or 366), with
