@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -33,9 +34,12 @@
 
 namespace {
 
-void Require(bool condition)
+// check: what failed, said before the fuzzer keeps the input.
+void Require(bool condition, const char* check)
 {
-    if (!condition) std::abort();
+    if (condition) return;
+    std::fprintf(stderr, "vtdate disagrees: %s\n", check);
+    std::abort();
 }
 
 // --- The options, from the input's first bytes.
@@ -134,7 +138,7 @@ TGeneralAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
     char out[ResultCapacity];
     const TEntryResult result = ConvertEntryFormInGeneral(entry, rules, out);
-    Require(result.Size <= ResultCapacity);
+    Require(result.Size <= ResultCapacity, "a result within its room");
     if (result.Outcome != TEntryOutcome::Converted) return {result.Outcome, {}};
     return {result.Outcome, std::string(out, result.Size)};
 }
@@ -242,14 +246,14 @@ std::vector<bool> NamedLines(std::string_view errors, std::size_t lineCount, std
     std::vector<bool> named(lineCount, false);
     std::size_t previous = 0;
     for (const std::string_view message : LinesOf(errors)) {
-        for (const char c : message) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        for (const char c : message) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a message free of control bytes");
         const std::string_view prefix = "vtdate: line ";
-        Require(message.starts_with(prefix));
+        Require(message.starts_with(prefix), "a message names its line");
         const std::size_t numberEnd = message.find_first_not_of("0123456789", prefix.size());
-        Require(numberEnd != std::string_view::npos && numberEnd > prefix.size());
-        Require(message.substr(numberEnd).starts_with(afterNumber));
+        Require(numberEnd != std::string_view::npos && numberEnd > prefix.size(), "a message names its line");
+        Require(message.substr(numberEnd).starts_with(afterNumber), "a message names its field");
         const std::size_t line = std::stoul(std::string(message.substr(prefix.size(), numberEnd - prefix.size())));
-        Require(line > previous && line <= lineCount);
+        Require(line > previous && line <= lineCount, "messages name lines of the input, in order");
         named[line - 1] = true;
         previous = line;
     }
@@ -278,26 +282,28 @@ void CheckOutputLines(std::string_view output, const std::vector<TLineExpectatio
             matched = true;
             break;
         }
-        Require(matched);
+        Require(matched, "each output line is the general path's answer for its input line");
     }
-    Require(at == output.size());
+    Require(at == output.size(), "no output past the last line");
 }
 
 void CheckMessagesOfLines(const TRunResult& run, const std::vector<TLineExpectation>& expected,
                           std::string_view afterNumber)
 {
     const std::vector<bool> named = NamedLines(run.Errors, expected.size(), afterNumber);
-    for (std::size_t i = 0; i < expected.size(); ++i) Require(NamingHolds(expected[i].Naming, named[i]));
-    Require(run.ExitCode == (run.Errors.empty() ? ExitConverted : ExitRefused));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Require(NamingHolds(expected[i].Naming, named[i]), "a message for exactly the refused lines");
+    }
+    Require(run.ExitCode == (run.Errors.empty() ? ExitConverted : ExitRefused), "exit code 1 exactly with a message");
 }
 
 // --- The modes.
 
 void CheckUsageError(const TRunResult& run)
 {
-    Require(run.ExitCode == ExitUsage);
-    Require(run.Output.empty());
-    Require(run.Errors.starts_with("vtdate: ") && LinesOf(run.Errors).size() == 1);
+    Require(run.ExitCode == ExitUsage, "options that do not go together are a usage error");
+    Require(run.Output.empty(), "a usage error writes nothing to standard output");
+    Require(run.Errors.starts_with("vtdate: ") && LinesOf(run.Errors).size() == 1, "a usage error says one thing");
 }
 
 void CheckLineMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
@@ -342,11 +348,11 @@ void CheckEntryMode(const std::vector<std::string_view>& entries, const TEntryRu
         expected += answer.Outcome == TEntryOutcome::Converted ? answer.Result : std::string(entry);
         expected += '\n';
     }
-    Require(run.Output == expected);
+    Require(run.Output == expected, "each entry gives the general path's answer");
     const std::vector<std::string_view> messages = LinesOf(run.Errors);
-    Require(messages.size() == refusals);
-    for (const std::string_view message : messages) Require(message.starts_with("vtdate: "));
-    Require(run.ExitCode == (refusals == 0 ? ExitConverted : ExitRefused));
+    Require(messages.size() == refusals, "a message for each refused entry");
+    for (const std::string_view message : messages) Require(message.starts_with("vtdate: "), "a message begins with vtdate");
+    Require(run.ExitCode == (refusals == 0 ? ExitConverted : ExitRefused), "exit code 1 exactly with a refusal");
 }
 
 // The date whose shape stands at text[at], as text mode writes it converted
@@ -377,7 +383,7 @@ std::optional<std::string> ConvertedDateAt(std::string_view text, std::size_t at
 // for each other.
 void CheckTextMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
 {
-    Require(run.ExitCode == ExitConverted && run.Errors.empty());
+    Require(run.ExitCode == ExitConverted && run.Errors.empty(), "text mode refuses nothing");
     const std::string_view output = run.Output;
     std::size_t in = 0;
     std::size_t out = 0;
@@ -388,11 +394,11 @@ void CheckTextMode(std::string_view input, const TEntryRules& rules, const TRunR
             out += converted->size();
             continue;
         }
-        Require(out < output.size() && output[out] == input[in]);
+        Require(out < output.size() && output[out] == input[in], "text changes only where a date stands, into its date");
         ++in;
         ++out;
     }
-    Require(out == output.size());
+    Require(out == output.size(), "text gains nothing at its end");
 }
 
 // The same run with the input in short reads: byte for byte the same.
@@ -401,7 +407,8 @@ void CheckSameInPieces(const std::vector<std::string>& arguments, std::string_vi
 {
     for (const std::size_t piece : {std::size_t{1}, choice.Pieces[0], choice.Pieces[1]}) {
         const TRunResult run = RunVtDateWith(arguments, std::string(input), today, piece);
-        Require(run.ExitCode == whole.ExitCode && run.Output == whole.Output && run.Errors == whole.Errors);
+        Require(run.ExitCode == whole.ExitCode && run.Output == whole.Output && run.Errors == whole.Errors,
+                "short reads give the same run as one piece");
     }
 }
 
@@ -434,14 +441,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckUsageError(run);
         return 0;
     }
-    Require(run.ExitCode != ExitUsage);
+    Require(run.ExitCode != ExitUsage, "options that go together are no usage error");
     const TEntryRules rules = RulesOfRun(options, YearOfTodayFor(options, today));
     switch (ModeOf(options)) {
     case TMode::Entries: CheckEntryMode(options.Entries, rules, run); return 0;
     case TMode::Lines: CheckLineMode(input, rules, run); break;
     case TMode::Field: CheckFieldMode(input, rules, options, run); break;
     case TMode::Text: CheckTextMode(input, rules, run); break;
-    case TMode::Countdown: Require(false); break;
+    case TMode::Countdown: Require(false, "no command line of this target counts down"); break;
     }
     CheckSameInPieces(arguments, input, choice, today, run);
     return 0;
