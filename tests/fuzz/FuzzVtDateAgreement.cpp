@@ -1,0 +1,455 @@
+// vtdate's modes held to the general path, value by value. The first bytes
+// of the input choose the options (TChoice); the rest is standard input, or
+// with entries on the command line, one entry a line. Whatever vtdate makes
+// of a command line:
+//  - a usage error (exit code 2) writes nothing to standard output, and
+//    comes exactly when the options do not go together;
+//  - each entry, line or field gives what ConvertEntryFormInGeneral gives
+//    for it on its own under the run's rules: its result where it converts,
+//    its text as it was where it is kept, and a message where it is refused,
+//    so that the fast paths (the line reader, field mode's loops, the plain
+//    forms) answer as the general path does;
+//  - text mode changes the input only where a date stands, into the general
+//    path's conversion of that date;
+//  - the input handed over in short reads gives the same bytes, messages
+//    and exit code as in one piece.
+// What a blank line or a byte order mark at the start becomes is left to
+// the filters: either reading is taken.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../cli/VtDateRun.h"
+#include "FilterLines.h"
+#include "cli/forms/EntryText.h"
+#include "cli/OptionModes.h"
+#include "cli/Options.h"
+#include "date/DayCounts.h"
+
+namespace {
+
+// check: what failed, said before the fuzzer keeps the input.
+void Require(bool condition, const char* check)
+{
+    if (condition) return;
+    std::fprintf(stderr, "vtdate disagrees: %s\n", check);
+    std::abort();
+}
+
+// --- The options, from the input's first bytes.
+
+enum class TModeChoice : std::uint8_t { Lines, Field, Text, Entries };
+
+constexpr std::size_t ChoiceBytes = 4;
+// Short reads that cut lines, fields and dates at every place.
+constexpr std::array<std::size_t, 8> PieceSizes = {2, 3, 5, 7, 13, 31, 63, 65};
+constexpr TLocalDate TodayOfRun{2024, 6, 1};
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Byte 0: the mode (bits 0-1), --to (2-3: none, calendar, ordinal, none),
+// --iso, --strict, --no-y2k, --jde. Byte 1: --count (bits 0-3, 8 and up
+// name a kind), --year (4-5: none, 1999, 50, 2099), a clock without a date,
+// --header. Byte 2: the field (bits 0-1), two sizes of short reads (2-4,
+// 5-7). Byte 3: the delimiter.
+struct TChoice {
+    TModeChoice Mode = TModeChoice::Lines;
+    std::uint8_t Target = 0;
+    bool Iso = false;
+    bool Strict = false;
+    bool NoY2K = false;
+    bool Jde = false;
+    const daycount::TDayCountKind* Count = nullptr;
+    std::uint8_t Year = 0;
+    bool ClockWithoutDate = false;
+    bool Header = false;
+    unsigned Field = 1;
+    std::size_t Pieces[2] = {};
+    char Delimiter = ',';
+};
+
+TChoice ChoiceOf(const std::uint8_t* data)
+{
+    TChoice choice;
+    choice.Mode = static_cast<TModeChoice>(data[0] & 0x03);
+    choice.Target = (data[0] >> 2) & 0x03;
+    choice.Iso = data[0] & 0x10;
+    choice.Strict = data[0] & 0x20;
+    choice.NoY2K = data[0] & 0x40;
+    choice.Jde = data[0] & 0x80;
+    const unsigned count = data[1] & 0x0F;
+    const unsigned firstKindChoice = 8;
+    if (count >= firstKindChoice && count - firstKindChoice < daycount::DayCountKinds.size()) {
+        choice.Count = &daycount::DayCountKinds[count - firstKindChoice];
+    }
+    choice.Year = (data[1] >> 4) & 0x03;
+    choice.ClockWithoutDate = data[1] & 0x40;
+    choice.Header = data[1] & 0x80;
+    choice.Field = (data[2] & 0x03) + 1u;
+    choice.Pieces[0] = PieceSizes[(data[2] >> 2) & 0x07];
+    choice.Pieces[1] = PieceSizes[(data[2] >> 5) & 0x07];
+    choice.Delimiter = static_cast<char>(data[3]);
+    return choice;
+}
+
+// The command line the choice names, the options that a mode does not take
+// too: those are usage errors, checked as such.
+std::vector<std::string> ArgumentsOf(const TChoice& choice, const std::vector<std::string_view>& entries)
+{
+    std::vector<std::string> arguments;
+    const auto add = [&](std::initializer_list<std::string_view> words) {
+        for (const std::string_view word : words) arguments.emplace_back(word);
+    };
+    if (choice.Mode == TModeChoice::Text) add({"--in-text"});
+    if (choice.Mode == TModeChoice::Field) {
+        add({"--field", std::to_string(choice.Field), "--delimiter", std::string_view(&choice.Delimiter, 1)});
+    }
+    if (choice.Target == 1) add({"--to", "calendar"});
+    if (choice.Target == 2) add({"--to", "ordinal"});
+    if (choice.Iso) add({"--iso"});
+    if (choice.Strict) add({"--strict"});
+    if (choice.NoY2K) add({"--no-y2k"});
+    if (choice.Jde) add({"--jde"});
+    if (choice.Count != nullptr) add({"--count", choice.Count->Name});
+    const std::string_view years[] = {{}, "1999", "50", "2099"};
+    if (!years[choice.Year].empty()) add({"--year", years[choice.Year]});
+    if (choice.Header) add({"--header"});
+    if (choice.Mode == TModeChoice::Entries) {
+        // Entries that begin with '-' are entries too.
+        add({"--"});
+        for (const std::string_view entry : entries) arguments.emplace_back(entry);
+    }
+    return arguments;
+}
+
+// --- The general path's answer.
+
+struct TGeneralAnswer {
+    TEntryOutcome Outcome;
+    std::string Result;  // when converted
+};
+
+TGeneralAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
+{
+    char out[ResultCapacity];
+    const TEntryResult result = ConvertEntryFormInGeneral(entry, rules, out);
+    Require(result.Size <= ResultCapacity, "a result within its room");
+    if (result.Outcome != TEntryOutcome::Converted) return {result.Outcome, {}};
+    return {result.Outcome, std::string(out, result.Size)};
+}
+
+bool IsRefusal(TEntryOutcome outcome)
+{
+    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
+}
+
+// --- What one line of output may be, and whether a message names it.
+
+enum class TNaming { Named, Unnamed, Either };
+
+struct TLineExpectation {
+    std::vector<std::string> Accepted;  // any of these
+    TNaming Naming = TNaming::Unnamed;
+};
+
+// Either of two readings of a line.
+TLineExpectation EitherOf(TLineExpectation first, const TLineExpectation& second)
+{
+    first.Accepted.insert(first.Accepted.end(), second.Accepted.begin(), second.Accepted.end());
+    if (first.Naming != second.Naming) first.Naming = TNaming::Either;
+    return first;
+}
+
+// The first line read as it is, or without its byte order mark, which then
+// passes to the output before the line's own output.
+template <typename TExpect>
+TLineExpectation ExpectationOfFirstLine(std::string_view line, TExpect expect)
+{
+    TLineExpectation asIs = expect(line);
+    if (!line.starts_with(ByteOrderMark)) return asIs;
+    TLineExpectation withoutMark = expect(line.substr(ByteOrderMark.size()));
+    for (std::string& text : withoutMark.Accepted) text.insert(0, ByteOrderMark);
+    return EitherOf(std::move(asIs), withoutMark);
+}
+
+// A line of line mode: its trimmed entry's answer, a line too long to hold
+// an entry refused; a blank line may pass or be refused.
+TLineExpectation ExpectationOfWholeLine(std::string_view line, const TEntryRules& rules)
+{
+    const std::string_view entry = TrimEntry(line);
+    if (entry.empty()) return {{std::string(), std::string(line)}, TNaming::Either};
+    const std::size_t content = line.ends_with('\r') ? line.size() - 1 : line.size();
+    if (content > LongestEntryText) return {{std::string()}, TNaming::Named};
+    const TGeneralAnswer answer = GeneralAnswerOf(entry, rules);
+    switch (answer.Outcome) {
+    case TEntryOutcome::Converted: return {{answer.Result}, TNaming::Unnamed};
+    case TEntryOutcome::Kept: return {{std::string(line)}, TNaming::Unnamed};
+    default: return {{std::string()}, TNaming::Named};
+    }
+}
+
+// Where the entry stands in a field: inside the quotes of a quoted field
+// when only blanks follow the closing one, blanks around it left out.
+std::string_view EntryOfField(std::string_view field)
+{
+    std::string_view entry = field;
+    if (field.starts_with('"')) {
+        const std::size_t closing = field.find_last_of('"');
+        if (closing > 0 && TrimEntry(field.substr(closing + 1)).empty()) entry = field.substr(1, closing - 1);
+    }
+    return TrimEntry(entry);
+}
+
+struct TFieldRun {
+    unsigned Field;
+    char Delimiter;
+};
+
+// A line of field mode: the line with its field's entry replaced by the
+// general path's result, or unchanged; a message for a refused entry, a
+// field too long to hold one, and a line without the field but a blank one.
+TLineExpectation ExpectationOfFieldLine(std::string_view line, const TEntryRules& rules, const TFieldRun& run)
+{
+    const TLineExpectation unchanged = {{std::string(line)}, TNaming::Unnamed};
+    const TLineExpectation refused = {{std::string(line)}, TNaming::Named};
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (!FindField(line, run.Field, run.Delimiter, begin, end)) {
+        return line.empty() || line == "\r" ? unchanged : refused;
+    }
+    std::string_view field = line.substr(begin, end - begin);
+    if (end == line.size() && field.ends_with('\r')) field.remove_suffix(1);
+    if (field.size() > LongestEntryText) return TrimEntry(field).empty() ? unchanged : refused;
+    const std::string_view entry = EntryOfField(field);
+    if (entry.empty()) return unchanged;
+    const TGeneralAnswer answer = GeneralAnswerOf(entry, rules);
+    if (IsRefusal(answer.Outcome)) return refused;
+    if (answer.Outcome == TEntryOutcome::Kept) return unchanged;
+    const auto entryStart = static_cast<std::size_t>(entry.data() - line.data());
+    std::string converted(line.substr(0, entryStart));
+    converted += answer.Result;
+    converted += line.substr(entryStart + entry.size());
+    return {{converted}, TNaming::Unnamed};
+}
+
+// --- Output and messages read back.
+
+// The line numbers that the messages name, in order and each once, the
+// messages well formed. prefix: what follows a message's line number.
+std::vector<bool> NamedLines(std::string_view errors, std::size_t lineCount, std::string_view afterNumber)
+{
+    std::vector<bool> named(lineCount, false);
+    std::size_t previous = 0;
+    for (const std::string_view message : LinesOf(errors)) {
+        for (const char c : message) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a message free of control bytes");
+        const std::string_view prefix = "vtdate: line ";
+        Require(message.starts_with(prefix), "a message names its line");
+        const std::size_t numberEnd = message.find_first_not_of("0123456789", prefix.size());
+        Require(numberEnd != std::string_view::npos && numberEnd > prefix.size(), "a message names its line");
+        Require(message.substr(numberEnd).starts_with(afterNumber), "a message names its field");
+        const std::size_t line = std::stoul(std::string(message.substr(prefix.size(), numberEnd - prefix.size())));
+        Require(line > previous && line <= lineCount, "messages name lines of the input, in order");
+        named[line - 1] = true;
+        previous = line;
+    }
+    return named;
+}
+
+bool NamingHolds(TNaming naming, bool named)
+{
+    return naming == TNaming::Either || named == (naming == TNaming::Named);
+}
+
+// The output, line by line beside the expectations: each output line one of
+// its accepted texts, then its end: an LF, or for a last line that had none
+// in field mode, the end of the output.
+void CheckOutputLines(std::string_view output, const std::vector<TLineExpectation>& expected, bool lastLineOpen)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const bool endsOutput = lastLineOpen && i + 1 == expected.size();
+        bool matched = false;
+        for (const std::string& text : expected[i].Accepted) {
+            const std::string_view rest = output.substr(at);
+            if (!rest.starts_with(text)) continue;
+            if (endsOutput ? rest.size() != text.size() : rest.substr(text.size(), 1) != "\n") continue;
+            at += text.size() + (endsOutput ? 0 : 1);
+            matched = true;
+            break;
+        }
+        Require(matched, "each output line is the general path's answer for its input line");
+    }
+    Require(at == output.size(), "no output past the last line");
+}
+
+void CheckMessagesOfLines(const TRunResult& run, const std::vector<TLineExpectation>& expected,
+                          std::string_view afterNumber)
+{
+    const std::vector<bool> named = NamedLines(run.Errors, expected.size(), afterNumber);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Require(NamingHolds(expected[i].Naming, named[i]), "a message for exactly the refused lines");
+    }
+    Require(run.ExitCode == (run.Errors.empty() ? ExitConverted : ExitRefused), "exit code 1 exactly with a message");
+}
+
+// --- The modes.
+
+void CheckUsageError(const TRunResult& run)
+{
+    Require(run.ExitCode == ExitUsage, "options that do not go together are a usage error");
+    Require(run.Output.empty(), "a usage error writes nothing to standard output");
+    Require(run.Errors.starts_with("vtdate: ") && LinesOf(run.Errors).size() == 1, "a usage error says one thing");
+}
+
+void CheckLineMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
+{
+    std::vector<TLineExpectation> expected;
+    for (const std::string_view line : LinesOf(input)) {
+        const auto expect = [&](std::string_view text) { return ExpectationOfWholeLine(text, rules); };
+        expected.push_back(expected.empty() ? ExpectationOfFirstLine(line, expect) : expect(line));
+    }
+    CheckOutputLines(run.Output, expected, false);
+    CheckMessagesOfLines(run, expected, ": ");
+}
+
+void CheckFieldMode(std::string_view input, const TEntryRules& rules, const TOptions& options, const TRunResult& run)
+{
+    const TFieldRun field{options.Field, options.Delimiter};
+    std::vector<TLineExpectation> expected;
+    for (const std::string_view line : LinesOf(input)) {
+        const auto expect = [&](std::string_view text) { return ExpectationOfFieldLine(text, rules, field); };
+        if (expected.empty() && options.Header) {
+            expected.push_back({{std::string(line)}, TNaming::Unnamed});
+        } else {
+            expected.push_back(expected.empty() ? ExpectationOfFirstLine(line, expect) : expect(line));
+        }
+    }
+    CheckOutputLines(run.Output, expected, !input.empty() && !input.ends_with('\n'));
+    CheckMessagesOfLines(run, expected, ", field " + std::to_string(options.Field) + ": ");
+}
+
+// Each entry in its own output line, in order: its result, or itself as
+// given when kept; a refused one gives a message and no line.
+void CheckEntryMode(const std::vector<std::string_view>& entries, const TEntryRules& rules, const TRunResult& run)
+{
+    std::string expected;
+    std::size_t refusals = 0;
+    for (const std::string_view entry : entries) {
+        const TGeneralAnswer answer = GeneralAnswerOf(TrimEntry(entry), rules);
+        if (IsRefusal(answer.Outcome)) {
+            ++refusals;
+            continue;
+        }
+        expected += answer.Outcome == TEntryOutcome::Converted ? answer.Result : std::string(entry);
+        expected += '\n';
+    }
+    Require(run.Output == expected, "each entry gives the general path's answer");
+    const std::vector<std::string_view> messages = LinesOf(run.Errors);
+    Require(messages.size() == refusals, "a message for each refused entry");
+    for (const std::string_view message : messages) Require(message.starts_with("vtdate: "), "a message begins with vtdate");
+    Require(run.ExitCode == (refusals == 0 ? ExitConverted : ExitRefused), "exit code 1 exactly with a refusal");
+}
+
+// The date whose shape stands at text[at], as text mode writes it converted
+// by the general path: ISO 8601's form with the date's own separator, or
+// '-' with --iso. Nothing when no such date stands there.
+std::optional<std::string> ConvertedDateAt(std::string_view text, std::size_t at, const TEntryRules& rules)
+{
+    const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
+    const std::size_t length = toOrdinal ? 10 : 8;
+    if (at + length > text.size()) return std::nullopt;
+    const std::string_view date = text.substr(at, length);
+    const char mark = date[4];
+    if ((mark != '-' && mark != '/') || (toOrdinal && date[7] != mark)) return std::nullopt;
+    TEntryRules iso = rules;
+    iso.Iso = true;
+    TGeneralAnswer answer = GeneralAnswerOf(date, iso);
+    if (answer.Outcome != TEntryOutcome::Converted) return std::nullopt;
+    const char written = rules.Iso ? '-' : mark;
+    for (char& c : answer.Result) {
+        if (c == '-') c = written;
+    }
+    return answer.Result;
+}
+
+// Every byte of the input in the output, in order, but where a date stands
+// and the output holds its conversion instead. A converted date never begins
+// the same as its input (its separators move), so the two cannot be taken
+// for each other.
+void CheckTextMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
+{
+    Require(run.ExitCode == ExitConverted && run.Errors.empty(), "text mode refuses nothing");
+    const std::string_view output = run.Output;
+    std::size_t in = 0;
+    std::size_t out = 0;
+    while (in < input.size()) {
+        const std::optional<std::string> converted = ConvertedDateAt(input, in, rules);
+        if (converted && output.substr(out).starts_with(*converted)) {
+            in += rules.Target == TConversionTarget::Ordinal ? 10 : 8;
+            out += converted->size();
+            continue;
+        }
+        Require(out < output.size() && output[out] == input[in], "text changes only where a date stands, into its date");
+        ++in;
+        ++out;
+    }
+    Require(out == output.size(), "text gains nothing at its end");
+}
+
+// The same run with the input in short reads: byte for byte the same.
+void CheckSameInPieces(const std::vector<std::string>& arguments, std::string_view input, const TChoice& choice,
+                       const TLocalDate& today, const TRunResult& whole)
+{
+    for (const std::size_t piece : {std::size_t{1}, choice.Pieces[0], choice.Pieces[1]}) {
+        const TRunResult run = RunVtDateWith(arguments, std::string(input), today, piece);
+        Require(run.ExitCode == whole.ExitCode && run.Output == whole.Output && run.Errors == whole.Errors,
+                "short reads give the same run as one piece");
+    }
+}
+
+// The year the run reads from its clock, as vtdate reads it: only when no
+// --year stands for it and the entries are not JD Edwards dates.
+std::optional<int> YearOfTodayFor(const TOptions& options, const TLocalDate& today)
+{
+    if (options.Year || options.Jde || today.Year == 0) return std::nullopt;
+    return today.Year;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < ChoiceBytes) return 0;
+    const TChoice choice = ChoiceOf(data);
+    const std::string_view body(reinterpret_cast<const char*>(data) + ChoiceBytes, size - ChoiceBytes);
+    const bool entryMode = choice.Mode == TModeChoice::Entries;
+    const std::vector<std::string_view> entries = entryMode ? LinesOf(body) : std::vector<std::string_view>();
+    const std::string_view input = entryMode ? std::string_view() : body;
+    const std::vector<std::string> arguments = ArgumentsOf(choice, entries);
+    const TLocalDate today = choice.ClockWithoutDate ? TLocalDate{} : TodayOfRun;
+    const TRunResult run = RunVtDateWith(arguments, std::string(input), today, input.size() + 1);
+
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    TOptions options;
+    std::string usageError;
+    if (!ParseOptions(views, options, usageError)) {
+        CheckUsageError(run);
+        return 0;
+    }
+    Require(run.ExitCode != ExitUsage, "options that go together are no usage error");
+    const TEntryRules rules = RulesOfRun(options, YearOfTodayFor(options, today));
+    switch (ModeOf(options)) {
+    case TMode::Entries: CheckEntryMode(options.Entries, rules, run); return 0;
+    case TMode::Lines: CheckLineMode(input, rules, run); break;
+    case TMode::Field: CheckFieldMode(input, rules, options, run); break;
+    case TMode::Text: CheckTextMode(input, rules, run); break;
+    case TMode::Countdown: Require(false, "no command line of this target counts down"); break;
+    }
+    CheckSameInPieces(arguments, input, choice, today, run);
+    return 0;
+}
