@@ -4,7 +4,7 @@
 // of a command line:
 //  - a usage error (exit code 2) writes nothing to standard output, and
 //    comes exactly when the options do not go together;
-//  - each entry, line or field gives what ConvertEntryFormInGeneral gives
+//  - each entry, line or field gives what ConvertEntryInGeneral gives
 //    for it on its own under the run's rules: its result where it converts,
 //    its text as it was where it is kept, and a message where it is refused,
 //    so that the fast paths (the line reader, field mode's loops, the plain
@@ -13,8 +13,8 @@
 //    path's conversion of that date;
 //  - the input handed over in short reads gives the same bytes, messages
 //    and exit code as in one piece.
-// What a blank line or a byte order mark at the start becomes is left to
-// the filters: either reading is taken.
+// A blank line gives itself back, and a byte order mark at the start of
+// the input passes to the output before the first line's own output.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -136,8 +136,9 @@ struct TGeneralAnswer {
 
 TGeneralAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
+    if (entry.size() > LongestEntryText) return {TEntryOutcome::NotAnEntry, {}};
     char out[ResultCapacity];
-    const TEntryResult result = ConvertEntryFormInGeneral(entry, rules, out);
+    const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
     Require(result.Size <= ResultCapacity, "a result within its room");
     if (result.Outcome != TEntryOutcome::Converted) return {result.Outcome, {}};
     return {result.Outcome, std::string(out, result.Size)};
@@ -157,34 +158,25 @@ struct TLineExpectation {
     TNaming Naming = TNaming::Unnamed;
 };
 
-// Either of two readings of a line.
-TLineExpectation EitherOf(TLineExpectation first, const TLineExpectation& second)
-{
-    first.Accepted.insert(first.Accepted.end(), second.Accepted.begin(), second.Accepted.end());
-    if (first.Naming != second.Naming) first.Naming = TNaming::Either;
-    return first;
-}
-
-// The first line read as it is, or without its byte order mark, which then
-// passes to the output before the line's own output.
+// The first line read without its byte order mark, which passes to the
+// output before the line's own output.
 template <typename TExpect>
 TLineExpectation ExpectationOfFirstLine(std::string_view line, TExpect expect)
 {
-    TLineExpectation asIs = expect(line);
-    if (!line.starts_with(ByteOrderMark)) return asIs;
+    if (!line.starts_with(ByteOrderMark)) return expect(line);
     TLineExpectation withoutMark = expect(line.substr(ByteOrderMark.size()));
     for (std::string& text : withoutMark.Accepted) text.insert(0, ByteOrderMark);
-    return EitherOf(std::move(asIs), withoutMark);
+    return withoutMark;
 }
 
 // A line of line mode: its trimmed entry's answer, a line too long to hold
-// an entry refused; a blank line may pass or be refused.
+// an entry refused, a blank line as it was.
 TLineExpectation ExpectationOfWholeLine(std::string_view line, const TEntryRules& rules)
 {
     const std::string_view entry = TrimEntry(line);
-    if (entry.empty()) return {{std::string(), std::string(line)}, TNaming::Either};
     const std::size_t content = line.ends_with('\r') ? line.size() - 1 : line.size();
-    if (content > LongestEntryText) return {{std::string()}, TNaming::Named};
+    if (content > LongestPaddedText) return {{std::string()}, entry.empty() ? TNaming::Unnamed : TNaming::Named};
+    if (entry.empty()) return {{std::string(line)}, TNaming::Unnamed};
     const TGeneralAnswer answer = GeneralAnswerOf(entry, rules);
     switch (answer.Outcome) {
     case TEntryOutcome::Converted: return {{answer.Result}, TNaming::Unnamed};
@@ -224,9 +216,10 @@ TLineExpectation ExpectationOfFieldLine(std::string_view line, const TEntryRules
     }
     std::string_view field = line.substr(begin, end - begin);
     if (end == line.size() && field.ends_with('\r')) field.remove_suffix(1);
-    if (field.size() > LongestEntryText) return TrimEntry(field).empty() ? unchanged : refused;
+    if (field.size() > LongestPaddedText) return TrimEntry(field).empty() ? unchanged : refused;
     const std::string_view entry = EntryOfField(field);
     if (entry.empty()) return unchanged;
+    if (entry.size() > LongestEntryText) return refused;
     const TGeneralAnswer answer = GeneralAnswerOf(entry, rules);
     if (IsRefusal(answer.Outcome)) return refused;
     if (answer.Outcome == TEntryOutcome::Kept) return unchanged;
@@ -340,6 +333,10 @@ void CheckEntryMode(const std::vector<std::string_view>& entries, const TEntryRu
     std::string expected;
     std::size_t refusals = 0;
     for (const std::string_view entry : entries) {
+        if (TrimEntry(entry).empty()) {  // a blank entry: a blank line
+            expected += std::string(entry) + '\n';
+            continue;
+        }
         const TGeneralAnswer answer = GeneralAnswerOf(TrimEntry(entry), rules);
         if (IsRefusal(answer.Outcome)) {
             ++refusals;
@@ -416,7 +413,7 @@ void CheckSameInPieces(const std::vector<std::string>& arguments, std::string_vi
 // --year stands for it and the entries are not JD Edwards dates.
 std::optional<int> YearOfTodayFor(const TOptions& options, const TLocalDate& today)
 {
-    if (options.Year || options.Jde || today.Year == 0) return std::nullopt;
+    if (options.Year || options.Rules.Jde || today.Year == 0) return std::nullopt;
     return today.Year;
 }
 

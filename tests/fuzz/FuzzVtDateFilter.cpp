@@ -69,11 +69,11 @@ bool ResultsMayHold(char delimiter, bool iso)
 }
 
 // One to six digits, all of them zeros, blanks around, on a line short
-// enough to hold an entry (64 bytes before its LF or CR LF): JD Edwards'
-// blank date.
+// enough to hold an entry (4096 bytes with its blanks, before its LF or CR
+// LF): JD Edwards' blank date.
 bool IsBlankJdeDate(std::string_view text)
 {
-    if (text.size() - (text.ends_with('\r') ? 1 : 0) > LongestEntryText) return false;
+    if (text.size() - (text.ends_with('\r') ? 1 : 0) > LongestPaddedText) return false;
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return false;
     text.remove_prefix(first);
@@ -213,8 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const std::vector<std::string_view> inputLines = LinesOf(input);
+    std::vector<std::string_view> inputLines = LinesOf(input);
     std::vector<std::string_view> outputLines = LinesOf(run.Output);
+    // A byte order mark at the start passes through ahead of the first
+    // line's own output: both lines are looked at without it.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (!inputLines.empty() && inputLines.front().starts_with(byteOrderMark)) {
+        Require(!outputLines.empty() && outputLines.front().starts_with(byteOrderMark));
+        inputLines.front().remove_prefix(byteOrderMark.size());
+        outputLines.front().remove_prefix(byteOrderMark.size());
+    }
     // With --field, a last line without LF can be converted to nothing: JD
     // Edwards' blank date in a field of its own.
     const bool lastLineOpen = !input.empty() && input.back() != '\n';
@@ -245,7 +253,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(run.Output.empty() || run.Output.back() == '\n');
         for (std::size_t i = 0; i < outputLines.size(); ++i) {
             const bool blankDate = jde && IsBlankJdeDate(inputLines[i]);
-            Require(named[i] == (outputLines[i].empty() && !blankDate));
+            const bool blankLine = inputLines[i].find_first_not_of(" \t\r") == std::string_view::npos;
+            if (blankLine) Require(outputLines[i] == inputLines[i]);  // a blank line as it was
+            Require(named[i] == (outputLines[i].empty() && !blankDate && !blankLine));
         }
         return 0;
     }
