@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/modes/ByteSearch.h"
-#include "cli/modes/FieldMarks.h"
+#include "cli/scan/ByteSearch.h"
+#include "cli/scan/BlockMarks.h"
 
 namespace {
 
@@ -124,10 +124,10 @@ TEST(ByteSearchTwins, FindFirstOfPairFindsWhatTheByteLoopFinds)
 
 // The 32-byte masks, at every place of a buffer that ends with the window,
 // over fills that put every edge byte at every place of it.
-TEST(ByteSearchTwins, WindowMasksAreTheByteLoopsMasks)
+TEST(ByteSearchTwins, LoadMasksAreTheByteLoopsMasks)
 {
     constexpr std::size_t windowsBefore = 3;
-    const TExactBuffer buffer(WindowSize * windowsBefore);
+    const TExactBuffer buffer(LoadSize * windowsBefore);
     for (const char sought : EdgeBytes) {
         const std::vector<char> background = EdgeBytes;  // sought among the rest
         const TSse2SoughtByte fast(sought);
@@ -135,9 +135,9 @@ TEST(ByteSearchTwins, WindowMasksAreTheByteLoopsMasks)
         std::uint32_t seen = 0;
         for (std::size_t shift = 0; shift < background.size(); ++shift) {
             Fill(buffer, background, shift);
-            for (const char* p = buffer.Begin(); p + WindowSize <= buffer.End(); ++p) {
-                const std::uint32_t expected = TPlainByteWindow(p).MaskOf(plain);
-                ASSERT_EQ(TSse2ByteWindow(p).MaskOf(fast), expected) << "sought " << int{sought};
+            for (const char* p = buffer.Begin(); p + LoadSize <= buffer.End(); ++p) {
+                const std::uint32_t expected = TPlainByteLoad(p).MaskOf(plain);
+                ASSERT_EQ(TSse2ByteLoad(p).MaskOf(fast), expected) << "sought " << int{sought};
                 seen |= expected;
             }
         }
@@ -147,11 +147,11 @@ TEST(ByteSearchTwins, WindowMasksAreTheByteLoopsMasks)
 
 TEST(ByteSearchTwins, PairMasksAreTheByteLoopsMasks)
 {
-    const TExactBuffer buffer(WindowSize * 3);
+    const TExactBuffer buffer(LoadSize * 3);
     std::uint32_t seen = 0;
     for (std::size_t shift = 0; shift < EdgeBytes.size(); ++shift) {
         Fill(buffer, EdgeBytes, shift);
-        for (const char* p = buffer.Begin(); p + WindowSize <= buffer.End(); ++p) {
+        for (const char* p = buffer.Begin(); p + LoadSize <= buffer.End(); ++p) {
             const std::uint32_t expected = PairMask32Plain<'-', '/'>(p);
             ASSERT_EQ((PairMask32Sse2<'-', '/'>(p)), expected);
             seen |= expected;

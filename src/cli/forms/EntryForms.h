@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "cli/forms/FixedDigits.h"
-#include "cli/forms/PlainDates.h"
+#include "cli/forms/SeparatedDates.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/EntryResult.h"
 #include "date/DayCounts.h"
@@ -116,7 +116,7 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
 // ones, which the date before them makes readable.
 inline constexpr std::size_t ZonedTimeFirstPiece = 8;
 inline constexpr std::size_t ZonedTimeLastPiece = 16;
-static_assert(plaindates::OrdinalDateLength + 1 + timeofday::ShortestZonedAtOnce >= ZonedTimeLastPiece,
+static_assert(separateddates::OrdinalDateLength + 1 + timeofday::ShortestZonedAtOnce >= ZonedTimeLastPiece,
               "the last piece lies inside the entry");
 static_assert(1 + timeofday::ShortestZonedAtOnce >= ZonedTimeFirstPiece, "the first piece lies inside the entry");
 static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTimeLastPiece,
@@ -126,7 +126,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
 // date-time: the result's size, or 0 when the date is not one.
 [[gnu::always_inline]] inline std::size_t ConvertZonedDateTime(const char* date, const char* end, char* out) noexcept
 {
-    using namespace plaindates;
+    using namespace separateddates;
     char* const resultEnd = out + (end - date) + (CalendarDateLength - OrdinalDateLength);
     // The last piece may reach back into the date's room: it goes first, and
     // the date over it. The room is the caller's until a result is taken.
@@ -144,7 +144,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
 [[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TEntryRules& rules,
                                                              char* out) noexcept
 {
-    using namespace plaindates;
+    using namespace separateddates;
     // The separator first: the bare digits leave here at once.
     if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
     if (!ConvertsOrdinalDatesAtOnce(rules)) return 0;

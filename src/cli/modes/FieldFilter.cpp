@@ -11,10 +11,10 @@
 
 #include "cli/forms/EntryText.h"
 #include "cli/forms/FixedDigits.h"
-#include "cli/forms/PlainDates.h"
-#include "cli/modes/FieldMarks.h"
+#include "cli/forms/SeparatedDates.h"
+#include "cli/scan/BlockMarks.h"
 #include "cli/modes/FieldScanner.h"
-#include "cli/modes/ByteSearch.h"
+#include "cli/scan/ByteSearch.h"
 #include "cli/results/ResultText.h"
 #include "date/DecimalText.h"
 
@@ -25,18 +25,18 @@ namespace {
 constexpr std::size_t HeldFieldRoom = LongestPaddedText + 1;
 // Runs of unchanged bytes up to this long are copied in one piece of this
 // size.
-constexpr std::size_t RunWindow = 32;
-// FPlainSeparator when the rules convert YYYY-DDD other than plainly.
-constexpr char NoPlainDates = 0;
+constexpr std::size_t RunCopySize = 32;
+// FCommonRouteSeparator when the rules convert YYYY-DDD other than plainly.
+constexpr char NoCommonRoute = 0;
 // The field of a loop that reads it from the selection, for any number.
 constexpr std::uint32_t AnyField = 0;
 // What a block holds past its bytes: room for the reads and copies of a
 // fixed size that start in it.
-constexpr std::size_t BlockSlack = std::max(RunWindow, WindowSize);
+constexpr std::size_t BlockSlack = std::max(RunCopySize, LoadSize);
 // The output taken at once for the lines of a block: room for the runs and
 // results of many short lines.
 constexpr std::size_t OutputRoom = 4096;
-static_assert(OutputRoom >= RunWindow + ResultCapacity);
+static_assert(OutputRoom >= RunCopySize + ResultCapacity);
 
 // A field that the line's end closes, without the CR of a CR LF.
 std::string_view WithoutLineEnd(std::string_view field) noexcept
@@ -64,7 +64,7 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FPlainSeparator(ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : NoPlainDates)
+          FCommonRouteSeparator(ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : NoCommonRoute)
     {
     }
 
@@ -214,7 +214,7 @@ private:
         runs.Room = FOutput.Reserve(OutputRoom);
         runs.Next = runs.Room;
         runs.RoomEnd = runs.Room + OutputRoom;
-        runs.LastShortRun = runs.RoomEnd - (RunWindow + ResultCapacity);
+        runs.LastShortRun = runs.RoomEnd - (RunCopySize + ResultCapacity);
     }
 
     void GiveBackRoom(const TRunOutput& runs) noexcept
@@ -266,9 +266,9 @@ private:
             return;
         }
         const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
-        if (place.Fields < FSelection.Field || FPlainSeparator == NoPlainDates ||
-            !ConvertPlainField(line + place.Start, place.End - place.Start,
-                               resulttext::MonthDaySeparatorsOf(FPlainSeparator), runs)) {
+        if (place.Fields < FSelection.Field || FCommonRouteSeparator == NoCommonRoute ||
+            !ConvertOrdinalDateField(line + place.Start, place.End - place.Start,
+                               resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator), runs)) {
             runs = ConsumeFieldOfLine(line, length, place, runs);
         }
     }
@@ -282,7 +282,7 @@ private:
     // convert, have loops of their own that know the field's number.
     const char* ConsumeShortLines(const char* const p, const char* const end)
     {
-        if (FPlainSeparator != NoPlainDates) {
+        if (FCommonRouteSeparator != NoCommonRoute) {
             switch (FSelection.Field) {
             case 1: return ConsumeShortLinesOf<1>(p, end);
             case 2: return ConsumeShortLinesOf<2>(p, end);
@@ -307,14 +307,14 @@ private:
         const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
         const TSoughtByte lineFeeds('\n');
         const TSoughtByte delimiters(FSelection.Delimiter);
-        const bool plainDates = FixedField != AnyField || FPlainSeparator != NoPlainDates;
-        const resulttext::TMonthDaySeparators plainSeparators = resulttext::MonthDaySeparatorsOf(FPlainSeparator);
+        const bool plainDates = FixedField != AnyField || FCommonRouteSeparator != NoCommonRoute;
+        const resulttext::TMonthDaySeparators plainSeparators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
         std::uint64_t lineNumber = FLineNumber;
         for (;;) {
             // The bytes past the input are zeros (Run): a line that ends in
             // the window ends in the input. A window with no LF holds the
             // end of the input or a longer line.
-            const TByteWindow window(p);
+            const TByteLoad window(p);
             const std::uint32_t lineEnds = window.MaskOf(lineFeeds);
             if (lineEnds == 0) break;
             const std::size_t length = LowestMark(lineEnds);
@@ -329,7 +329,7 @@ private:
                 // which its fields do not reach.
                 const TFieldPlace place = PlaceInMarks(window.MaskOf(delimiters) | lineEnds, length, fieldNumber);
                 if (place.Fields < fieldNumber || !plainDates ||
-                    !ConvertPlainField(p + place.Start, place.End - place.Start, plainSeparators, runs)) {
+                    !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, plainSeparators, runs)) {
                     FLineNumber = lineNumber;
                     runs = ConsumeFieldOfLine(p, length, place, runs);
                 }
@@ -354,14 +354,14 @@ private:
     // run: its eight bytes are the date, with no blank, quote or CR to look
     // for. False, with nothing kept, for any other field. Only this is
     // inlined into the loops; every rule of a field takes a call.
-    // separators: FPlainSeparator's, which the loops keep at hand; it is not
-    // NoPlainDates.
-    [[gnu::always_inline]] bool ConvertPlainField(const char* const field, const std::size_t size,
+    // separators: FCommonRouteSeparator's, which the loops keep at hand; it is not
+    // NoCommonRoute.
+    [[gnu::always_inline]] bool ConvertOrdinalDateField(const char* const field, const std::size_t size,
                                                   const resulttext::TMonthDaySeparators separators, TRunOutput& runs)
     {
-        if (size != plaindates::OrdinalDateLength) return false;
+        if (size != separateddates::OrdinalDateLength) return false;
         char* const out = RunUpTo(runs, field);
-        const std::size_t resultSize = plaindates::ConvertOrdinalDate(field, separators, out);
+        const std::size_t resultSize = separateddates::ConvertOrdinalDate(field, separators, out);
         if (resultSize == 0) return false;
         Advance(runs, {field, size}, out + resultSize);
         return true;
@@ -391,14 +391,14 @@ private:
     [[gnu::always_inline]] char* RunUpTo(TRunOutput& runs, const char* const entry)
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
-        if (before > RunWindow || runs.Next > runs.LastShortRun) {
+        if (before > RunCopySize || runs.Next > runs.LastShortRun) {
             runs = LongRunUpTo(runs, entry);
             // The run went out on its own, or into the room.
             return runs.Next + (entry - runs.Unwritten);
         }
         // One copy of a fixed size, which the block has room for past its
         // end (Run); what lies past the run is written over.
-        std::memcpy(runs.Next, runs.Unwritten, RunWindow);
+        std::memcpy(runs.Next, runs.Unwritten, RunCopySize);
         return runs.Next + before;
     }
 
@@ -414,11 +414,11 @@ private:
             runs.Unwritten = entry;
             return runs;
         }
-        if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunWindow) + ResultCapacity)) {
+        if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(std::max(before, RunCopySize) + ResultCapacity)) {
             GiveBackRoom(runs);
             TakeRoom(runs);
         }
-        std::memcpy(runs.Next, runs.Unwritten, std::max(before, RunWindow));
+        std::memcpy(runs.Next, runs.Unwritten, std::max(before, RunCopySize));
         return runs;
     }
 
@@ -620,9 +620,9 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
-    // The separator of a plain YYYY-DDD's result, or NoPlainDates when the
+    // The separator of a plain YYYY-DDD's result, or NoCommonRoute when the
     // rules convert it otherwise: the rules' own, asked once.
-    const char FPlainSeparator;
+    const char FCommonRouteSeparator;
     TBlockMarks FMarks;
 
     TPart FPart = TPart::BeforeField;

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "cli/modes/ByteSearch.h"
+#include "cli/scan/ByteSearch.h"
 
 inline constexpr char FieldQuote = '"';
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cli/modes/ByteSearch.h"
+#include "cli/scan/ByteSearch.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::size_t ContentLength(const char* begin, std::size_t length) noexcept
 // loops.
 inline const char* FirstLookLineFeed(const char* begin) noexcept
 {
-    const std::uint32_t lineFeeds = WindowMaskOf(begin, '\n');
+    const std::uint32_t lineFeeds = LoadMaskOf(begin, '\n');
     return lineFeeds == 0 ? nullptr : begin + std::countr_zero(lineFeeds);
 }
 
@@ -52,7 +52,7 @@ bool TLineReader::Next(TLine& line)
     for (;;) {
         const char* const begin = FBlock.get() + FBegin;
         const std::size_t size = FEnd - FBegin;
-        const char* found = !FSkipping && size >= WindowSize ? FirstLookLineFeed(begin) : nullptr;
+        const char* found = !FSkipping && size >= LoadSize ? FirstLookLineFeed(begin) : nullptr;
         if (found == nullptr) found = FindLineEnd(begin, size);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cli/forms/TextDates.h"
-#include "cli/modes/ByteSearch.h"
+#include "cli/scan/ByteSearch.h"
 
 namespace {
 

@@ -55,9 +55,9 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
 
 // The bytes looked at first from a line's start, at once: most lines of
 // entries and exports end within them.
-inline constexpr std::size_t WindowSize = 32;
+inline constexpr std::size_t LoadSize = 32;
 
-// The WindowSize bytes at p, all readable, searched for one byte after
+// The LoadSize bytes at p, all readable, searched for one byte after
 // another: bit i of a mask for p[i]. A byte sought in many windows is made
 // ready once (TSoughtByte). The plain window reads its bytes one at a time.
 class TPlainSoughtByte {
@@ -65,18 +65,18 @@ public:
     explicit TPlainSoughtByte(const char byte) noexcept : FByte(byte) {}
 
 private:
-    friend class TPlainByteWindow;
+    friend class TPlainByteLoad;
     char FByte;
 };
 
-class TPlainByteWindow {
+class TPlainByteLoad {
 public:
-    explicit TPlainByteWindow(const char* const p) noexcept : FBytes(p) {}
+    explicit TPlainByteLoad(const char* const p) noexcept : FBytes(p) {}
 
     std::uint32_t MaskOf(const TPlainSoughtByte& sought) const noexcept
     {
         std::uint32_t mask = 0;
-        for (std::size_t i = 0; i < WindowSize; ++i) {
+        for (std::size_t i = 0; i < LoadSize; ++i) {
             if (FBytes[i] == sought.FByte) mask |= std::uint32_t{1} << i;
         }
         return mask;
@@ -95,13 +95,13 @@ public:
     explicit TSse2SoughtByte(const char byte) noexcept : FBytes(_mm_set1_epi8(byte)) {}
 
 private:
-    friend class TSse2ByteWindow;
+    friend class TSse2ByteLoad;
     __m128i FBytes;  // in every lane
 };
 
-class TSse2ByteWindow {
+class TSse2ByteLoad {
 public:
-    explicit TSse2ByteWindow(const char* const p) noexcept
+    explicit TSse2ByteLoad(const char* const p) noexcept
         : FFirst(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
           FSecond(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + Half)))
     {
@@ -114,7 +114,7 @@ public:
 
 private:
     static constexpr int Half = sizeof(__m128i);
-    static_assert(WindowSize == 2 * Half, "two compares fill the mask");
+    static_assert(LoadSize == 2 * Half, "two compares fill the mask");
 
     static std::uint32_t BitsOf(const __m128i chunk, const __m128i sought) noexcept
     {
@@ -128,16 +128,16 @@ private:
 
 #if VT_SSE2_PATHS
 using TSoughtByte = TSse2SoughtByte;
-using TByteWindow = TSse2ByteWindow;
+using TByteLoad = TSse2ByteLoad;
 #else
 using TSoughtByte = TPlainSoughtByte;
-using TByteWindow = TPlainByteWindow;
+using TByteLoad = TPlainByteLoad;
 #endif
 
-// Of the WindowSize bytes at p, all readable, those that are wanted.
-inline std::uint32_t WindowMaskOf(const char* const p, const char wanted) noexcept
+// Of the LoadSize bytes at p, all readable, those that are wanted.
+inline std::uint32_t LoadMaskOf(const char* const p, const char wanted) noexcept
 {
-    return TByteWindow(p).MaskOf(TSoughtByte(wanted));
+    return TByteLoad(p).MaskOf(TSoughtByte(wanted));
 }
 
 // A and B, two bytes that differ in one bit only, as '-' and '/' do: with

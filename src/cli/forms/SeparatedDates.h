@@ -15,7 +15,7 @@
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
 
-namespace plaindates {
+namespace separateddates {
 
 // YYYY-DDD's length, and the place of its separator.
 inline constexpr std::size_t OrdinalDateLength = 8;
@@ -134,4 +134,4 @@ static_assert(daynumber::FirstYear == 1);
     return ConvertOrdinalDate(date, resulttext::MonthDaySeparatorsOf(separator), out);
 }
 
-}  // namespace plaindates
+}  // namespace separateddates
