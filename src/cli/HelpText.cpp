@@ -85,7 +85,8 @@ Options:
                 are, a field in double quotes is read inside them (RFC 4180)
                   vtdate --field 3 < report.tsv
   --delimiter C the byte between fields, with --field (default: TAB); not a
-                byte that results hold (a digit, / without --iso, - with --iso)
+                byte that results hold: a digit, nor the separator of the
+                dates written (/, or - with --iso) unless --to ordinal writes none
                   vtdate --delimiter , --field 2 --iso < orders.csv
   --header      with --field: the first line passes through unchanged
                   vtdate --header --field 2 --delimiter , < orders.csv

@@ -73,8 +73,10 @@ std::optional<std::string> DelimiterInResults(const TOptions& options)
     case TResultsHolding::NegativeCounts:
         return named + " stands in the counts below 0 that --count " + std::string(options.Rules.Count->Name) +
                " writes, which would part the line anew: choose another delimiter";
-    case TResultsHolding::Dates:
-    case TResultsHolding::IsoOrdinalDates: break;
+    case TResultsHolding::IsoOrdinalDates:
+        return named + " stands in every ordinal date that --iso writes (1999-365), which would part the line anew:"
+                       " leave out --iso, or choose another delimiter";
+    case TResultsHolding::Dates: break;
     }
     if (!rules.Iso) {
         return named + " stands in every calendar date written (1999/12/31), which would part the line anew:"

@@ -153,10 +153,23 @@ TEST(FieldFilter, RefusesADelimiterThatAResultMayHold)
          " leave out --iso, or choose another delimiter"},
         {{"--field", "2", "--delimiter", "7"},
          "--delimiter '7' is a digit, and every result holds digits: the converted field would part the line anew"},
+        // --to ordinal writes no calendar date, but --iso writes YYYY-DDD.
+        {{"--iso", "--to", "ordinal", "--field", "1", "--delimiter", "-"},
+         "--delimiter '-' stands in every ordinal date that --iso writes (1999-365), which would part the line anew:"
+         " leave out --iso, or choose another delimiter"},
+        // Counts give dates whatever --to says.
+        {{"--count", "mjd", "--to", "ordinal", "--field", "1", "--delimiter", "/"},
+         "--delimiter '/' stands in every calendar date written (1999/12/31), which would part the line anew:"
+         " add --iso, or choose another delimiter"},
     });
     ExpectFieldRuns({
         {"/ with --iso", {"--iso", "--field", "1", "--delimiter", "/"}, "1999365/x\n", "1999-12-31/x\n", ""},
         {"- in the label style", {"--field", "2", "--delimiter", "-"}, "a-1999365-b\n", "a-1999/12/31-b\n", ""},
+        // Days of the year hold no '/', and the ordinal dates stay as they were.
+        {"/ with --to ordinal", {"--to", "ordinal", "--field", "2", "--delimiter", "/"},
+         "logs/19991231/1999365/app.log\n", "logs/365/1999365/app.log\n", ""},
+        {"- with --to calendar in the label style", {"--to", "calendar", "--field", "2", "--delimiter", "-"},
+         "a-1999365-19991231\n", "a-1999/12/31-19991231\n", ""},
     });
 }
 
