@@ -1,0 +1,122 @@
+// Field mode's fast loop: the lines that lie wholly in a block, written in
+// runs (results/SplicedOutput.h). A short line is parted by the marks of one
+// load of its first bytes; from the first longer one on, the rest by the
+// block's marks. Where the common route converts YYYY-DDD, a field of it
+// alone converts in the loop; every other field takes one call to the rules.
+#include <bit>
+#include <cstring>
+
+#include "cli/forms/SeparatedDates.h"
+#include "cli/modes/FieldFilterParts.h"
+
+const char* TFieldFilter::ConsumeMarkedLines(const char* const p)
+{
+    const char* const begin = FMarks.Begin();
+    auto start = static_cast<std::size_t>(p - begin);  // of the line
+    std::size_t word = start / TBlockMarks::WordBits;
+    TBlockMarks::TWord lineEnds = FMarks.LineEndsOf(word) & ~TBlockMarks::TWord{0} << start % TBlockMarks::WordBits;
+    TSplicedRuns runs = FSplice.Start(p);
+    for (;;) {
+        while (lineEnds == 0 && ++word < FMarks.Words()) lineEnds = FMarks.LineEndsOf(word);
+        if (lineEnds == 0) break;
+        const std::size_t lineEnd =
+            word * TBlockMarks::WordBits + static_cast<std::size_t>(std::countr_zero(lineEnds));
+        ConsumeMarkedLine(start, lineEnd - start, runs);
+        lineEnds &= lineEnds - 1;
+        start = lineEnd + 1;
+    }
+    FSplice.PutRunsUpTo(runs, begin + start);
+    return begin + start;
+}
+
+void TFieldFilter::ConsumeMarkedLine(const std::size_t start, const std::size_t length, TSplicedRuns& runs)
+{
+    const char* const line = FMarks.Begin() + start;
+    ++FLineNumber;
+    // The marks part at every delimiter, which a quote may hide.
+    if (FMarks.QuoteFrom(start) < start + length) {
+        runs = ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
+        return;
+    }
+    const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
+    if (place.Fields < FSelection.Field || FCommonRouteSeparator == NoCommonRoute ||
+        !ConvertOrdinalDateField(line + place.Start, place.End - place.Start,
+                           resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator), runs)) {
+        runs = ConsumeFieldOfLine(line, length, place, runs);
+    }
+}
+
+const char* TFieldFilter::ConsumeShortLines(const char* const p, const char* const end)
+{
+    if (FCommonRouteSeparator != NoCommonRoute) {
+        switch (FSelection.Field) {
+        case 1: return ConsumeShortLinesOf<1>(p, end);
+        case 2: return ConsumeShortLinesOf<2>(p, end);
+        case 3: return ConsumeShortLinesOf<3>(p, end);
+        default: break;
+        }
+    }
+    return ConsumeShortLinesOf<AnyField>(p, end);
+}
+
+template <std::uint32_t FixedField>
+const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const end)
+{
+    TSplicedRuns runs = FSplice.Start(p);
+    // The first quote from p on: a search of the block, not of each line.
+    const char* quote = FindQuote(p, end);
+    // What each line asks, in registers: the output's stores may alias
+    // any member. The line's number goes back before every call.
+    const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
+    const TSoughtByte lineFeeds('\n');
+    const TSoughtByte delimiters(FSelection.Delimiter);
+    const bool plainDates = FixedField != AnyField || FCommonRouteSeparator != NoCommonRoute;
+    const resulttext::TMonthDaySeparators plainSeparators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
+    std::uint64_t lineNumber = FLineNumber;
+    for (;;) {
+        // The bytes past the input are zeros (Run): a line that ends in
+        // the window ends in the input. A window with no LF holds the
+        // end of the input or a longer line.
+        const TByteLoad window(p);
+        const std::uint32_t lineEnds = window.MaskOf(lineFeeds);
+        if (lineEnds == 0) break;
+        const std::size_t length = LowestMark(lineEnds);
+        ++lineNumber;
+        const char* const next = p + length + 1;
+        if (quote < next) {
+            FLineNumber = lineNumber;
+            runs = ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
+            quote = FindQuote(next, end);
+        } else {
+            // The line's delimiters and LF, and those of lines after it,
+            // which its fields do not reach.
+            const TFieldPlace place = PlaceInMarks(window.MaskOf(delimiters) | lineEnds, length, fieldNumber);
+            if (place.Fields < fieldNumber || !plainDates ||
+                !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, plainSeparators, runs)) {
+                FLineNumber = lineNumber;
+                runs = ConsumeFieldOfLine(p, length, place, runs);
+            }
+        }
+        p = next;
+    }
+    FLineNumber = lineNumber;
+    FSplice.PutRunsUpTo(runs, p);
+    return p;
+}
+
+const char* TFieldFilter::FindQuote(const char* const p, const char* const end) noexcept
+{
+    const void* const quote = std::memchr(p, FieldQuote, static_cast<std::size_t>(end - p));
+    return quote == nullptr ? end : static_cast<const char*>(quote);
+}
+
+bool TFieldFilter::ConvertOrdinalDateField(const char* const field, const std::size_t size,
+                                           const resulttext::TMonthDaySeparators separators, TSplicedRuns& runs)
+{
+    if (size != separateddates::OrdinalDateLength) return false;
+    char* const out = FSplice.RunUpTo(runs, field);
+    const std::size_t resultSize = separateddates::ConvertOrdinalDate(field, separators, out);
+    if (resultSize == 0) return false;
+    TSplicedOutput::Advance(runs, {field, size}, out + resultSize);
+    return true;
+}
