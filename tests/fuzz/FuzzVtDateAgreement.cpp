@@ -158,15 +158,15 @@ struct TLineExpectation {
     TNaming Naming = TNaming::Unnamed;
 };
 
-// The first line read without its byte order mark, which passes to the
-// output before the line's own output.
-template <typename TExpect>
-TLineExpectation ExpectationOfFirstLine(std::string_view line, TExpect expect)
+// A byte order mark at the start of the input passes to the output ahead
+// of everything else, and the input is read after it: both are looked at
+// without it.
+std::string_view PastByteOrderMark(std::string_view input, TRunResult& run)
 {
-    if (!line.starts_with(ByteOrderMark)) return expect(line);
-    TLineExpectation withoutMark = expect(line.substr(ByteOrderMark.size()));
-    for (std::string& text : withoutMark.Accepted) text.insert(0, ByteOrderMark);
-    return withoutMark;
+    if (!input.starts_with(ByteOrderMark)) return input;
+    Require(run.Output.starts_with(ByteOrderMark), "a byte order mark at the start passes first");
+    run.Output.erase(0, ByteOrderMark.size());
+    return input.substr(ByteOrderMark.size());
 }
 
 // A line of line mode: its trimmed entry's answer, a line too long to hold
@@ -299,28 +299,24 @@ void CheckUsageError(const TRunResult& run)
     Require(run.Errors.starts_with("vtdate: ") && LinesOf(run.Errors).size() == 1, "a usage error says one thing");
 }
 
-void CheckLineMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
+void CheckLineMode(std::string_view input, const TEntryRules& rules, TRunResult run)
 {
+    input = PastByteOrderMark(input, run);
     std::vector<TLineExpectation> expected;
-    for (const std::string_view line : LinesOf(input)) {
-        const auto expect = [&](std::string_view text) { return ExpectationOfWholeLine(text, rules); };
-        expected.push_back(expected.empty() ? ExpectationOfFirstLine(line, expect) : expect(line));
-    }
+    for (const std::string_view line : LinesOf(input)) expected.push_back(ExpectationOfWholeLine(line, rules));
     CheckOutputLines(run.Output, expected, false);
     CheckMessagesOfLines(run, expected, ": ");
 }
 
-void CheckFieldMode(std::string_view input, const TEntryRules& rules, const TOptions& options, const TRunResult& run)
+void CheckFieldMode(std::string_view input, const TEntryRules& rules, const TOptions& options, TRunResult run)
 {
+    input = PastByteOrderMark(input, run);
     const TFieldRun field{options.Field, options.Delimiter};
     std::vector<TLineExpectation> expected;
     for (const std::string_view line : LinesOf(input)) {
-        const auto expect = [&](std::string_view text) { return ExpectationOfFieldLine(text, rules, field); };
-        if (expected.empty() && options.Header) {
-            expected.push_back({{std::string(line)}, TNaming::Unnamed});
-        } else {
-            expected.push_back(expected.empty() ? ExpectationOfFirstLine(line, expect) : expect(line));
-        }
+        const bool header = expected.empty() && options.Header;
+        expected.push_back(header ? TLineExpectation{{std::string(line)}, TNaming::Unnamed}
+                                  : ExpectationOfFieldLine(line, rules, field));
     }
     CheckOutputLines(run.Output, expected, !input.empty() && !input.ends_with('\n'));
     CheckMessagesOfLines(run, expected, ", field " + std::to_string(options.Field) + ": ");
