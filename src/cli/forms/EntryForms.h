@@ -137,18 +137,29 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     return static_cast<std::size_t>(resultEnd - out);
 }
 
-// The common route: the forms that most input holds, YYYY-DDD and its
-// date-times, where the rules convert them straight: the result's size in
+// The common route: the forms that most input holds, YYYY-DDD, its
+// date-times and the window's YYYYDDD, where the rules convert them straight: the result's size in
 // out, with no call made; 0 for any other entry, and for a refusal, which
 // the general path explains.
 [[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TEntryRules& rules,
                                                              char* out) noexcept
 {
     using namespace separateddates;
-    // The separator first: the bare digits leave here at once.
+    const char* const bytes = entry.data();
+    if (entry.size() == BareOrdinalDateLength) {
+        // The window's YYYYDDD is YYYY-DDD without its separator where the
+        // year has no leading zeros to lose (0099 takes the current
+        // century) and the day lies inside the year (else it rolls over).
+        if (!ConvertsOrdinalDatesAtOnce(rules) || (bytes[0] == '0' && bytes[1] == '0')) return 0;
+        char date[OrdinalDateLength];
+        std::memcpy(date, bytes, SeparatorPlace);
+        date[SeparatorPlace] = '-';
+        std::memcpy(date + SeparatorPlace + 1, bytes + SeparatorPlace, OrdinalDateLength - SeparatorPlace - 1);
+        return ConvertOrdinalDate(date, DateSeparatorOf(rules), out);
+    }
+    // The separator first: the other bare digits leave here at once.
     if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
     if (!ConvertsOrdinalDatesAtOnce(rules)) return 0;
-    const char* const bytes = entry.data();
     if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
     const char* const time = bytes + OrdinalDateLength + 1;

@@ -19,6 +19,8 @@ namespace separateddates {
 
 // YYYY-DDD's length, and the place of its separator.
 inline constexpr std::size_t OrdinalDateLength = 8;
+// YYYYDDD, the window's form of it, without the separator.
+inline constexpr std::size_t BareOrdinalDateLength = OrdinalDateLength - 1;
 inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
