@@ -3,16 +3,21 @@
 # random dates in each form of bench/cli/forms.py, and its peak memory; what
 # it measures and how it judges: docs/benchmarks.md. Not a test: run by hand.
 #
-#   bash bench/cli/bench-vtdate.sh [LINES [--forms KEY,...]]   (LINES default 1000000; RUNS=N turns, default 31)
+#   bash bench/cli/bench-vtdate.sh [LINES [--forms KEY,...] [--instructions]]
+#
+# LINES: default 1000000. SESSIONS=N whole runs one after another (default 5,
+# the fewest that give verdicts), RUNS=N turns of every tool in each (default
+# 11). --instructions: vtdate's instructions a line under callgrind instead.
 #
 # Exit code: 0 when every target held, 2 when one was missed, 3 when none was
-# missed but one is not settled or not measured; 1 on error.
+# missed but one is not settled (fewer than 5 runs) or not measured; 1 on error.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 lines=${1:-1000000}
 shift $(($# > 0))
-runs=${RUNS:-31}
+runs=${RUNS:-11}
+sessions=${SESSIONS:-5}
 build=$root/build/bench-release
 work=$root/build/bench-cli
 
@@ -44,6 +49,6 @@ echo
 
 status=0
 python3 -B "$root/bench/cli/measure.py" --vtdate "$vtdate" --floor "$build/bench/cli/vtdate_floor" \
-  --work "$work" --lines "$lines" --runs "$runs" "$@" || status=$?
+  --work "$work" --lines "$lines" --runs "$runs" --sessions "$sessions" "$@" || status=$?
 echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) after the run"
 exit "$status"

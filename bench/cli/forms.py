@@ -175,7 +175,7 @@ def forms(vtdate, floor, lines, work):
 
     def bare_form(key, name, line, expected, dconv_tool, date_tool, **extra):
         return Form(key, name, line, expected,
-                    [vt([]), Tool("floor", "floor (one read, one write a block)", [floor], EXACT), cat, dconv_tool,
+                    [vt([]), Tool("floor", "floor (one read, tables, one write)", [floor], EXACT), cat, dconv_tool,
                      date_tool],
                     # dconv over vtdate, with no target, is the table's own column.
                     [Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 100)], **extra)

@@ -2,21 +2,31 @@
 """Runs the vtdate benchmark of forms.py; bench-vtdate.sh builds the programs
 and calls it. docs/benchmarks.md says what it measures and how it judges.
 
-Exit code: the run's verdict's (verdict_rule.EXIT_CODES); 1 on error.
+A run is every form once, its tools' turns interleaved; the benchmark makes
+SESSIONS runs one after another and judges each target by the median of the
+runs' medians. --instructions counts instructions instead (instructions.py).
+
+Exit code: the verdict's (verdict_rule.EXIT_CODES); 1 on error.
 """
 import argparse
 import os
 import shlex
+import statistics
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))   # bench/verdict_rule.py
 import forms
-from verdict_rule import (EXIT_CODES, EXIT_ERROR, HELD, MISSED, NOT_MEASURED, estimate, judge, markdown, number,
-                          with_interval, worst)
+import instructions
+from verdict_rule import (AT_MOST, EXIT_CODES, EXIT_ERROR, HELD, MISSED, NOT_MEASURED, NOT_SETTLED, estimate,
+                          markdown, number, with_interval, worst)
 
 SEED = 1999
+# This machine has phases lasting minutes: one run's interval cannot see
+# them, the spread of whole runs can.
+MIN_SESSIONS = 5
+SHOWN = "shown"   # a figure with no target
 
 
 class EBench(Exception):
@@ -81,25 +91,40 @@ class TTool:
         return "DIFFERS"
 
 
-def run_form(form, dates, work, runs):
-    """Prints the form's table and verdicts; returns the verdicts, None when not measured."""
-    source = forms.input_file(work, form.key, len(dates))
-    write_lines(source, (form.line(d) for d in dates))
-    tools = [TTool(tool, form, dates, work) for tool in form.tools]
-    title = f"{len(dates)} {form.name} lines ({os.path.getsize(source) / 1e6:.1f} MB)"
+def write_inputs(form, dates, work):
+    """Writes the form's input files; returns its tools."""
+    write_lines(forms.input_file(work, form.key, len(dates)), (form.line(d) for d in dates))
+    return [TTool(tool, form, dates, work) for tool in form.tools]
+
+
+class TRunOfForm:
+    """What one run of a form gives its verdicts: each ratio's and each
+    shown figure's median over the run's turns, and the tools whose output
+    differed."""
+
+    def __init__(self, ratios, shown, wrong):
+        self.ratios, self.shown, self.wrong = ratios, shown, wrong
+
+
+def run_form(form, tools, turns, lines):
+    """One run of the form: prints its table and figures; returns a
+    TRunOfForm, None when not measured."""
+    title = f"{lines} {form.name} lines ({os.path.getsize(tools[0].source) / 1e6:.1f} MB)"
+    for tool in tools:
+        tool.cpu, tool.wall = [], []
     try:
         for tool in tools:
             tool.run()   # the binaries and the file in the cache
     except ENotMeasured as failure:
         print(f"{title}: not measured{', nor its memory cases' if form.memory else ''}: {failure}\n")
         return None
-    for turn in range(runs):
+    for turn in range(turns):
         for place in range(len(tools)):
             tool = tools[(turn + place) % len(tools)]
             cpu, wall = tool.run()
             tool.cpu.append(cpu)
             tool.wall.append(wall)
-        print(f"{form.key}: turn {turn + 1} of {runs}", file=sys.stderr)
+        print(f"{form.key}: turn {turn + 1} of {turns}", file=sys.stderr)
 
     rows = []
     for tool in tools:
@@ -107,30 +132,79 @@ def run_form(form, dates, work, runs):
         rows.append([tool.name, len(tool.dates), number(estimate(tool.wall)[0]), with_interval(tool.cpu),
                      number(estimate(over(lambda t: t.wall))[0]), with_interval(over(lambda t: t.cpu)),
                      tool.output_check(form)])
-    sampled = [tool for tool in tools if len(tool.dates) < len(dates)]
+    sampled = [tool for tool in tools if len(tool.dates) < lines]
     if sampled:
         title += (f"; {' and '.join(tool.key for tool in sampled)} on the first {len(sampled[0].dates)} of them"
                   " (too slow for all at every run), as many times as the others")
-    print(f"{title}. Per line, the median [95% interval] over {runs} turns, every tool once a turn, each writing"
+    print(f"{title}. Per line, the median [95% interval] over {turns} turns, every tool once a turn, each writing"
           " into a pipe:\n")
     print(markdown(["tool", "lines", "ns/line", "CPU ns/line", "x vtdate", "CPU x vtdate", "output"], rows) + "\n")
 
-    by_key = {tool.key: tool for tool in tools}
-    verdicts = []
+    cpu = {tool.key: tool.cpu for tool in tools}
+    ratios, shown = [], []
     for ratio in form.ratios:
-        values = [a / b for a, b in zip(by_key[ratio.tool].cpu, by_key[ratio.over].cpu)]
-        what = f"{ratio.says()}: {with_interval(values)}"
-        verdicts.append((what, judge(estimate(values)[1], ratio.kind, ratio.limit)))
-    wrong = [row[0] for row in rows if row[-1] == "DIFFERS"]
-    verdicts += [(f"the output of {name} differs from the expected", MISSED) for name in wrong] or \
-        [("every converter's output as expected", HELD)]
-    for what, verdict in verdicts:
-        print(f"{form.key}: {what}: {verdict}")
+        values = [a / b for a, b in zip(cpu[ratio.tool], cpu[ratio.over])]
+        print(f"{form.key}: {ratio.says()}: {with_interval(values)}")
+        ratios.append(estimate(values)[0])
     for beyond in form.shown:
-        tool, floor, over, over_floor = (by_key[key].cpu for key in beyond.keys())
+        tool, floor, over, over_floor = (cpu[key] for key in beyond.keys())
         values = [(a - b) / (c - d) for a, b, c, d in zip(tool, floor, over, over_floor)]
         print(f"{form.key}: {beyond.says()}: {with_interval(values)}")
+        shown.append(estimate(values)[0])
+    wrong = [row[0] for row in rows if row[-1] == "DIFFERS"]
+    for name in wrong:
+        print(f"{form.key}: the output of {name} differs from the expected")
     print()
+    return TRunOfForm(ratios, shown, wrong)
+
+
+def over_runs(medians, kind, limit):
+    """A target's verdict from its medians in each whole run: judged by the
+    median of them, held when it lies within the target, missed when not;
+    not settled with fewer than MIN_SESSIONS runs. Returns the median, the
+    spread (min, max) and the verdict."""
+    middle = statistics.median(medians)
+    if len(medians) < MIN_SESSIONS:
+        verdict = NOT_SETTLED
+    elif kind == AT_MOST:
+        verdict = HELD if middle <= limit else MISSED
+    else:
+        verdict = HELD if middle >= limit else MISSED
+    return middle, (min(medians), max(medians)), verdict
+
+
+def outputs_over_runs(wrong_in_each_run):
+    """Every run's output must be right: the tools that were wrong in any."""
+    return sorted({name for wrong in wrong_in_each_run for name in wrong})
+
+
+def runs_row(key, says, medians, kind=AT_MOST, limit=float("inf")):
+    middle, (low, high), verdict = over_runs(medians, kind, limit)
+    return [key, says, " ".join(number(m) for m in medians), number(middle), f"[{number(low)}, {number(high)}]",
+            verdict]
+
+
+def runs_table(form_runs):
+    """Prints every target of the forms over their runs ([(form, [TRunOfForm])],
+    None where a form was not measured); returns the verdicts."""
+    rows = []
+    for form, runs in form_runs:
+        if runs is None:
+            rows.append([form.key, "not measured", "", "", "", NOT_MEASURED])
+            continue
+        for i, ratio in enumerate(form.ratios):
+            rows.append(runs_row(form.key, ratio.says(), [run.ratios[i] for run in runs], ratio.kind, ratio.limit))
+        for i, beyond in enumerate(form.shown):
+            rows.append(runs_row(form.key, beyond.says(), [run.shown[i] for run in runs])[:-1] + [SHOWN])
+        wrong = outputs_over_runs(run.wrong for run in runs)
+        rows.append([form.key, "every converter's output as expected, in every run", "", "", "",
+                     MISSED if wrong else HELD])
+        rows[-1][1] += "".join(f"; {name} differs" for name in wrong)
+    verdicts = [(f"{row[0]}: {row[1]}", row[-1]) for row in rows if row[-1] != SHOWN]
+    print(f"Every form over {max((len(runs) for _, runs in form_runs if runs), default=0)} whole runs: the median"
+          " of each run, the median of those and their spread; a target is held when the median of the runs"
+          " holds it:\n")
+    print(markdown(["form", "figure", "each run's median", "median of the runs", "spread", "verdict"], rows) + "\n")
     return verdicts
 
 
@@ -183,28 +257,57 @@ def selected(all_forms, keys):
     return [form for form in all_forms if keys is None or form.key in keys]
 
 
+def count_instructions(chosen, dates, options):
+    """--instructions: each form's instructions a line; returns the exit code."""
+    right = True
+    for form in chosen:
+        tools = write_inputs(form, dates, options.work)
+        try:
+            right = instructions.table(form, tools, (options.vtdate, options.floor), options.work) and right
+        except RuntimeError as error:
+            raise EBench(f"{form.key}: {error}")
+    overall = HELD if right else MISSED
+    print(f"outputs: {'every output as expected' if right else 'one DIFFERS'}: {overall}")
+    return EXIT_CODES[overall]
+
+
+def measure(chosen, dates, options):
+    """SESSIONS whole runs, one after another; returns the verdicts."""
+    tools = {form.key: write_inputs(form, dates, options.work) for form in chosen}
+    form_runs = {form.key: [] for form in chosen}
+    for session in range(options.sessions):
+        print(f"Run {session + 1} of {options.sessions}, from {time.strftime('%H:%M:%S UTC', time.gmtime())}:\n")
+        for form in chosen:
+            if form_runs[form.key] is not None:
+                run = run_form(form, tools[form.key], options.runs, options.lines)
+                form_runs[form.key] = None if run is None else form_runs[form.key] + [run]
+    verdicts = runs_table([(form, form_runs[form.key]) for form in chosen])
+    memory = [(case, form.tools[0].command) for form in chosen if form_runs[form.key] for case in form.memory]
+    return verdicts + (memory_table(memory, options.work) if memory else [])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--vtdate", required=True)
     parser.add_argument("--floor", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--lines", type=int, default=1000000)
-    parser.add_argument("--runs", type=int, default=31)
+    parser.add_argument("--runs", type=int, default=11, help="turns of every tool in a run")
+    parser.add_argument("--sessions", type=int, default=MIN_SESSIONS, help="whole runs, one after another")
     parser.add_argument("--forms", type=lambda text: text.split(","), help="only these forms (default: all)")
+    parser.add_argument("--instructions", action="store_true",
+                        help="count instructions a line under callgrind instead of timing")
     options = parser.parse_args()
-    if options.lines < forms.SAMPLE_SHARE or options.runs < 1:
-        sys.exit("measure.py: --lines must be at least 10 and --runs at least 1")
+    if options.lines < forms.SAMPLE_SHARE or options.runs < 1 or options.sessions < 1:
+        sys.exit("measure.py: --lines must be at least 10, --runs and --sessions at least 1")
     os.makedirs(options.work, exist_ok=True)
     dates = forms.random_dates(options.lines, SEED)
 
-    verdicts, memory = [], []
     try:
-        for form in selected(forms.forms(options.vtdate, options.floor, options.lines, options.work), options.forms):
-            form_verdicts = run_form(form, dates, options.work, options.runs)
-            verdicts += form_verdicts or [(form.key, NOT_MEASURED)]
-            memory += [(case, form.tools[0].command) for case in form.memory] if form_verdicts else []
-        if memory:
-            verdicts += memory_table(memory, options.work)
+        chosen = selected(forms.forms(options.vtdate, options.floor, options.lines, options.work), options.forms)
+        if options.instructions:
+            return count_instructions(chosen, dates, options)
+        verdicts = measure(chosen, dates, options)
     except EBench as error:
         print(f"measure.py: {error}", file=sys.stderr)
         return EXIT_ERROR

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The vtdate benchmark (measure.py) checked without timing anything (its
-verdict rule is bench/verdict_rule_test.py's): the normalisers that make
-outputs comparable, a form that its vtdate refuses, the choice of forms,
-and the forms themselves: every ratio names tools the form runs, and the
-lines say what they claim."""
+verdict rule within a run is bench/verdict_rule_test.py's): the normalisers
+that make outputs comparable, a form that its vtdate refuses, the choice of
+forms, the verdicts over whole runs, the instructions a line, and the forms
+themselves: every ratio names tools the form runs, and the lines say what
+they claim."""
 import contextlib
 import datetime
 import io
@@ -12,7 +13,9 @@ import tempfile
 import unittest
 
 import forms
+import instructions
 import measure
+from verdict_rule import AT_LEAST, AT_MOST, HELD, MISSED, NOT_MEASURED, NOT_SETTLED
 
 
 class Normalise(unittest.TestCase):
@@ -40,8 +43,9 @@ class Running(unittest.TestCase):
         form = forms.Form(form.key, form.name, form.line, form.expected,
                           [forms.Tool("vtdate", "vtdate --count excel", refusing)], [])
         printed = io.StringIO()
+        dates = forms.random_dates(20, 1)
         with tempfile.TemporaryDirectory() as work, contextlib.redirect_stdout(printed):
-            self.assertIsNone(measure.run_form(form, forms.random_dates(20, 1), work, 3))
+            self.assertIsNone(measure.run_form(form, measure.write_inputs(form, dates, work), 3, len(dates)))
         self.assertIn("not measured", printed.getvalue())
         self.assertIn("exit code 2: vtdate: unknown option '--count'", printed.getvalue())
 
@@ -51,6 +55,63 @@ class Running(unittest.TestCase):
         self.assertEqual(len(measure.selected(all_forms(), None)), len(all_forms()))
         with self.assertRaisesRegex(measure.EBench, "no form excell"):
             measure.selected(all_forms(), ["excell"])
+
+
+class OverRuns(unittest.TestCase):
+    def test_a_target_is_judged_by_the_median_of_the_runs_medians(self):
+        # each run's median, the target, the median of the runs, the spread, the verdict
+        cases = [
+            ([1.5, 2.3, 1.9, 2.1, 1.8], AT_MOST, 2, 1.9, (1.5, 2.3), HELD),      # two runs beyond, the median within
+            ([1.9, 5.0, 1.9, 6.0, 1.9], AT_MOST, 2, 1.9, (1.9, 6.0), HELD),      # a slow phase is not the mean's
+            ([1.0, 2.1, 1.0, 2.2, 2.3], AT_MOST, 2, 2.1, (1.0, 2.3), MISSED),    # nor a fast one
+            ([2.0, 2.0, 2.0, 2.0, 2.0], AT_MOST, 2, 2.0, (2.0, 2.0), HELD),      # the limit itself is within
+            ([2.1, 1.9, 2.05, 1.95, 2.2], AT_MOST, 2, 2.05, (1.9, 2.2), MISSED),  # 2.05 is not 2.0
+            ([99, 120, 101, 98, 150], AT_LEAST, 100, 101, (98, 150), HELD),
+            ([99.9, 150, 90, 99, 101], AT_LEAST, 100, 99.9, (90, 150), MISSED),
+            ([1, 2, 3, 4, 5, 6], AT_MOST, 3.5, 3.5, (1, 6), HELD),               # an even count: the middle two's mean
+            ([1, 2, 3, 4, 5, 6], AT_MOST, 3.4, 3.5, (1, 6), MISSED),
+            ([1.1, 1.2, 1.0, 1.1], AT_MOST, 2, 1.1, (1.0, 1.2), NOT_SETTLED),    # four runs are too few
+            ([0.5], AT_MOST, 2, 0.5, (0.5, 0.5), NOT_SETTLED),
+        ]
+        for medians, kind, limit, middle, spread, verdict in cases:
+            with self.subTest(medians=medians, kind=kind, limit=limit):
+                self.assertEqual(measure.over_runs(medians, kind, limit), (middle, spread, verdict))
+
+    def test_an_output_wrong_in_any_run_is_wrong(self):
+        # the tools whose output differed in each run, those named
+        cases = [
+            ([[], [], []], []),
+            ([[], ["dconv"], []], ["dconv"]),
+            ([["vtdate"], ["dconv", "vtdate"]], ["dconv", "vtdate"]),
+        ]
+        for each_run, wrong in cases:
+            with self.subTest(each_run=each_run):
+                self.assertEqual(measure.outputs_over_runs(each_run), wrong)
+
+    def test_the_table_gives_every_run_and_a_verdict_for_each_target_only(self):
+        by_key = form_by_key()
+        date_time, excel, calendar = by_key["date-time"], by_key["excel"], by_key["calendar"]
+        # date-time: its one ratio (at most 1.25) and its one shown figure
+        runs = [measure.TRunOfForm([ratio], [shown], []) for ratio, shown in
+                [(1.31, 9.0), (1.20, 1.1), (1.22, 1.2), (1.40, 1.3), (1.10, 1.4)]]
+        wrong_once = [measure.TRunOfForm([1.0], [], ["vtdate on the same dates as YYYYDDD"] if i == 3 else [])
+                      for i in range(5)]
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed):
+            verdicts = measure.runs_table([(date_time, runs), (excel, wrong_once), (calendar, None)])
+        self.assertEqual([verdict for _, verdict in verdicts], [HELD, HELD, HELD, MISSED, NOT_MEASURED])
+        self.assertIn("vtdate / date-only", verdicts[0][0])
+        self.assertIn("vtdate on the same dates as YYYYDDD differs", verdicts[3][0])
+        table = printed.getvalue()
+        self.assertIn("| 1.31 1.20 1.22 1.40 1.10 | 1.22 ", table)
+        self.assertIn("[1.10, 1.40]", table)
+        self.assertRegex(table, r"\(vtdate - cat\).*\| 9\.00 1\.10 1\.20 1\.30 1\.40 \| 1\.30 .*\| shown")
+
+
+class Instructions(unittest.TestCase):
+    def test_a_line_takes_what_is_beyond_an_empty_input(self):
+        self.assertEqual(instructions.per_line(1_200_000, 200_000, 1000), 1000)
+        self.assertEqual(instructions.per_line(200_050, 200_000, 100), 0.5)
 
 
 class Forms(unittest.TestCase):
