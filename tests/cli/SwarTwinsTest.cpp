@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/forms/FixedDigits.h"
-#include "cli/forms/SeparatedDates.h"
+#include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
@@ -122,9 +122,9 @@ TEST(SwarTwins, DigitPairsAreEachDigitTimesTenAndTheNext)
 // YYYY-DDD read as the form says: four digits, '-' or '/', three digits.
 bool IsOrdinalDateByTheForm(const char* date)
 {
-    for (std::size_t place = 0; place < separateddates::OrdinalDateLength; ++place) {
+    for (std::size_t place = 0; place < commonforms::OrdinalDateLength; ++place) {
         const char byte = date[place];
-        const bool wanted = place == separateddates::SeparatorPlace ? byte == '-' || byte == '/' : byte >= '0' && byte <= '9';
+        const bool wanted = place == commonforms::SeparatorPlace ? byte == '-' || byte == '/' : byte >= '0' && byte <= '9';
         if (!wanted) return false;
     }
     return true;
@@ -136,8 +136,8 @@ TEST(SwarTwins, ReadOrdinalDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
     int others = 0;
     for (const char* date : {"1234-678", "2026/253", "0000-000", "9999/999"}) {
         ForEveryChange(date, [&](const char* p, const char*) {
-            const fixeddigits::TEightDigits plain = separateddates::ReadOrdinalDigitsPlain(p);
-            const fixeddigits::TEightDigits swar = separateddates::ReadOrdinalDigitsSwar(p);
+            const fixeddigits::TEightDigits plain = commonforms::ReadOrdinalDigitsPlain(p);
+            const fixeddigits::TEightDigits swar = commonforms::ReadOrdinalDigitsSwar(p);
             ASSERT_EQ(plain.AllDigits, IsOrdinalDateByTheForm(p)) << std::string_view(p, 8);
             ASSERT_EQ(swar.AllDigits, plain.AllDigits) << std::string_view(p, 8);
             if (plain.AllDigits) {
@@ -150,13 +150,34 @@ TEST(SwarTwins, ReadOrdinalDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
     EXPECT_GT(others, 10000);
 }
 
+TEST(SwarTwins, ReadEightDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
+{
+    int digits = 0;
+    int others = 0;
+    for (const char* text : {"12345678", "19991231", "00000000", "99999999"}) {
+        ForEveryChange(text, [&](const char* p, const char*) {
+            const fixeddigits::TEightDigits plain = commonforms::ReadEightDigitsPlain(p);
+            const fixeddigits::TEightDigits swar = commonforms::ReadEightDigitsSwar(p);
+            const bool allDigits = std::all_of(p, p + 8, [](char c) { return c >= '0' && c <= '9'; });
+            ASSERT_EQ(plain.AllDigits, allDigits) << std::string_view(p, 8);
+            ASSERT_EQ(swar.AllDigits, plain.AllDigits) << std::string_view(p, 8);
+            if (plain.AllDigits) {
+                ASSERT_EQ(swar.Values, plain.Values) << std::string_view(p, 8);
+            }
+            ++(plain.AllDigits ? digits : others);
+        });
+    }
+    EXPECT_GT(digits, 100);
+    EXPECT_GT(others, 10000);
+}
+
 TEST(SwarTwins, LeapYearIndexOfTheDigitPairsAgreesWithTheCalendarOverEveryYear)
 {
     for (std::int32_t year = 0; year <= daynumber::LastYear; ++year) {
         const auto centuries = static_cast<std::uint32_t>(year / 100);
         const auto yearOfCentury = static_cast<std::uint32_t>(year % 100);
-        ASSERT_EQ(separateddates::LeapYearIndexOfPlain(centuries, yearOfCentury), daynumber::LeapYearIndex(year)) << year;
-        ASSERT_EQ(separateddates::LeapYearIndexOfPairs(centuries, yearOfCentury), daynumber::LeapYearIndex(year)) << year;
+        ASSERT_EQ(commonforms::LeapYearIndexOfPlain(centuries, yearOfCentury), daynumber::LeapYearIndex(year)) << year;
+        ASSERT_EQ(commonforms::LeapYearIndexOfPairs(centuries, yearOfCentury), daynumber::LeapYearIndex(year)) << year;
     }
 }
 

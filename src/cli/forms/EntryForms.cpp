@@ -70,8 +70,8 @@ template <std::size_t YearDigits>
 constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
 
 // The places of an ISO 8601 date-time's 'T': after YYYY-DDD and YYYY-MM-DD.
-using separateddates::CalendarDateLength;
-using separateddates::OrdinalDateLength;
+using commonforms::CalendarDateLength;
+using commonforms::OrdinalDateLength;
 constexpr std::size_t ShortestTime = 5;  // hh:mm
 
 TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept;

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "cli/forms/FixedDigits.h"
-#include "cli/forms/SeparatedDates.h"
+#include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/EntryResult.h"
 #include "date/DayCounts.h"
@@ -78,6 +78,14 @@ constexpr bool ConvertsOrdinalDatesAtOnce(const TEntryRules& rules) noexcept
     return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
 }
 
+// Whether the rules convert YYYYMMDD straight to its day of the year, as
+// the common route does: not when entries are counts or JD Edwards dates,
+// nor when only ordinal dates convert.
+constexpr bool ConvertsCalendarDatesAtOnce(const TEntryRules& rules) noexcept
+{
+    return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Calendar;
+}
+
 // The separator between the fields of the dates that the rules write: ISO
 // 8601's '-' with --iso, else the window's '/'. (A date-time's date keeps
 // ISO 8601's '-' whatever the style, as its entry had it.)
@@ -116,7 +124,7 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
 // ones, which the date before them makes readable.
 inline constexpr std::size_t ZonedTimeFirstPiece = 8;
 inline constexpr std::size_t ZonedTimeLastPiece = 16;
-static_assert(separateddates::OrdinalDateLength + 1 + timeofday::ShortestZonedAtOnce >= ZonedTimeLastPiece,
+static_assert(commonforms::OrdinalDateLength + 1 + timeofday::ShortestZonedAtOnce >= ZonedTimeLastPiece,
               "the last piece lies inside the entry");
 static_assert(1 + timeofday::ShortestZonedAtOnce >= ZonedTimeFirstPiece, "the first piece lies inside the entry");
 static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTimeLastPiece,
@@ -126,7 +134,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
 // date-time: the result's size, or 0 when the date is not one.
 [[gnu::always_inline]] inline std::size_t ConvertZonedDateTime(const char* date, const char* end, char* out) noexcept
 {
-    using namespace separateddates;
+    using namespace commonforms;
     char* const resultEnd = out + (end - date) + (CalendarDateLength - OrdinalDateLength);
     // The last piece may reach back into the date's room: it goes first, and
     // the date over it. The room is the caller's until a result is taken.
@@ -137,15 +145,39 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     return static_cast<std::size_t>(resultEnd - out);
 }
 
+// YYYY-DDDT and a time, in entry (longer than YYYY-DDD, a separator at its
+// place), as its calendar date-time: the result's size, or 0. A date-time
+// keeps ISO 8601's '-' whatever the style, and its time as it came.
+[[gnu::always_inline]] inline std::size_t ConvertOrdinalDateTime(std::string_view entry, char* out) noexcept
+{
+    using namespace commonforms;
+    const char* const bytes = entry.data();
+    if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
+    const char* const time = bytes + OrdinalDateLength + 1;
+    const char* const end = bytes + entry.size();
+    if (timeofday::IsZonedTimeAtOnce(time, end)) [[likely]] return ConvertZonedDateTime(bytes, end, out);
+    if (!timeofday::IsTimeOfDay(time, end)) return 0;
+    const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
+    if (size == 0) return 0;
+    return static_cast<std::size_t>(resulttext::PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
+}
+
 // The common route: the forms that most input holds, YYYY-DDD, its
-// date-times and the window's YYYYDDD, where the rules convert them straight: the result's size in
+// date-times and the window's YYYYDDD and YYYYMMDD, where the rules convert
+// them straight: the result's size in
 // out, with no call made; 0 for any other entry, and for a refusal, which
 // the general path explains.
 [[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TEntryRules& rules,
                                                              char* out) noexcept
 {
-    using namespace separateddates;
+    using namespace commonforms;
     const char* const bytes = entry.data();
+    if (entry.size() < BareOrdinalDateLength) return 0;
+    if (fixeddigits::IsDateSeparator(bytes[SeparatorPlace])) {
+        if (entry.size() == BareOrdinalDateLength || !ConvertsOrdinalDatesAtOnce(rules)) return 0;
+        if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
+        return ConvertOrdinalDateTime(entry, out);
+    }
     if (entry.size() == BareOrdinalDateLength) {
         // The window's YYYYDDD is YYYY-DDD without its separator where the
         // year has no leading zeros to lose (0099 takes the current
@@ -157,19 +189,10 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
         std::memcpy(date + SeparatorPlace + 1, bytes + SeparatorPlace, OrdinalDateLength - SeparatorPlace - 1);
         return ConvertOrdinalDate(date, DateSeparatorOf(rules), out);
     }
-    // The separator first: the other bare digits leave here at once.
-    if (entry.size() < OrdinalDateLength || !fixeddigits::IsDateSeparator(entry[SeparatorPlace])) return 0;
-    if (!ConvertsOrdinalDatesAtOnce(rules)) return 0;
-    if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
-    if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
-    const char* const time = bytes + OrdinalDateLength + 1;
-    const char* const end = bytes + entry.size();
-    // A date-time keeps ISO 8601's '-' whatever the style, and its time as it came.
-    if (timeofday::IsZonedTimeAtOnce(time, end)) [[likely]] return ConvertZonedDateTime(bytes, end, out);
-    if (!timeofday::IsTimeOfDay(time, end)) return 0;
-    const std::size_t size = ConvertOrdinalDate(bytes, '-', out);
-    if (size == 0) return 0;
-    return static_cast<std::size_t>(resulttext::PutShortText(out + size, entry.substr(OrdinalDateLength)) - out);
+    if (entry.size() == BareCalendarDateLength && ConvertsCalendarDatesAtOnce(rules)) {
+        return ConvertCalendarDate(bytes, rules.Iso, out);
+    }
+    return 0;
 }
 
 // The one conversion of an entry (trimmed, at most LongestEntryText bytes)

@@ -12,7 +12,7 @@
 
 #include "cli/forms/EntryForms.h"
 #include "cli/forms/FixedDigits.h"
-#include "cli/forms/SeparatedDates.h"
+#include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
@@ -78,13 +78,13 @@ struct TConvertedDate {
 [[gnu::always_inline]] inline TConvertedDate ConvertDateAt(const char* const separator, const char* const end, TConversionTarget target,
                                     bool iso, char* const out) noexcept
 {
-    const char* const start = separator - separateddates::SeparatorPlace;
+    const char* const start = separator - commonforms::SeparatorPlace;
     const char mark = *separator;
     // Standing alone before: nothing of a word, and no number joined on.
     if (IsWordByte(start[-1]) || (fixeddigits::IsDateSeparator(start[-1]) && IsDigit(start[-2]))) return {};
 
     const bool toOrdinal = target == TConversionTarget::Ordinal;
-    const std::size_t dateLength = toOrdinal ? separateddates::CalendarDateLength : separateddates::OrdinalDateLength;
+    const std::size_t dateLength = toOrdinal ? commonforms::CalendarDateLength : commonforms::OrdinalDateLength;
     // The ordinal date's digits are read as it converts, below.
     if (toOrdinal && (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3]) ||
                       !IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark ||
@@ -113,7 +113,7 @@ struct TConvertedDate {
         if (month < 1 || month > 12 || day < 1 || day > before[month] - before[month - 1]) return {};
         result = resulttext::PutOrdinalDate(result, year, before[month - 1] + day, written);
     } else {
-        const std::size_t size = separateddates::ConvertOrdinalDate(start, written, result);
+        const std::size_t size = commonforms::ConvertOrdinalDate(start, written, result);
         if (size == 0) return {};
         result += size;
     }

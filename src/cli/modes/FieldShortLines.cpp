@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstring>
 
-#include "cli/forms/SeparatedDates.h"
+#include "cli/forms/CommonForms.h"
 #include "cli/modes/FieldFilterParts.h"
 
 const char* TFieldFilter::ConsumeMarkedLines(const char* const p)
@@ -113,9 +113,9 @@ const char* TFieldFilter::FindQuote(const char* const p, const char* const end) 
 bool TFieldFilter::ConvertOrdinalDateField(const char* const field, const std::size_t size,
                                            const resulttext::TMonthDaySeparators separators, TSplicedRuns& runs)
 {
-    if (size != separateddates::OrdinalDateLength) return false;
+    if (size != commonforms::OrdinalDateLength) return false;
     char* const out = FSplice.RunUpTo(runs, field);
-    const std::size_t resultSize = separateddates::ConvertOrdinalDate(field, separators, out);
+    const std::size_t resultSize = commonforms::ConvertOrdinalDate(field, separators, out);
     if (resultSize == 0) return false;
     TSplicedOutput::Advance(runs, {field, size}, out + resultSize);
     return true;

@@ -1,9 +1,10 @@
-// The ordinal date that logs, CSV files and ISO 8601 date-times hold most,
-// YYYY-DDD with a day inside its year, converted in a few steps: its digits
-// read in place, its month and day copied from a table, its year copied as
-// it was written. Anything else, and every refusal, is left to the general
-// forms, which convert these dates the same way (a test holds them equal
-// over every day).
+// The forms of the common route, converted in a few steps: the ordinal date
+// that logs, CSV files and ISO 8601 date-times hold most, YYYY-DDD with a
+// day inside its year (its digits read in place, its month and day copied
+// from a table, its year copied as it was written), and the window's own
+// YYYYMMDD (its day of the year from a table). Anything else, and every
+// refusal, is left to the general forms, which convert these dates the same
+// way (tests hold them equal over every day and every entry).
 #pragma once
 
 #include <bit>
@@ -15,12 +16,14 @@
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
 
-namespace separateddates {
+namespace commonforms {
 
 // YYYY-DDD's length, and the place of its separator.
 inline constexpr std::size_t OrdinalDateLength = 8;
 // YYYYDDD, the window's form of it, without the separator.
 inline constexpr std::size_t BareOrdinalDateLength = OrdinalDateLength - 1;
+// YYYYMMDD, the window's calendar date.
+inline constexpr std::size_t BareCalendarDateLength = 8;
 inline constexpr std::size_t SeparatorPlace = 4;
 // YYYY-MM-DD: the calendar date that the ordinal date becomes.
 inline constexpr std::size_t CalendarDateLength = 10;
@@ -100,6 +103,61 @@ static_assert(LeapYearIndexOf(20, 24) == 1 && LeapYearIndexOf(19, 0) == 0 && Lea
 // The year 0000 alone lies before the calendar's first.
 static_assert(daynumber::FirstYear == 1);
 
+// Eight digits, each read against '0' and 9.
+inline constexpr std::uint64_t EightZeros = fixeddigits::EightBytesAt("00000000");
+inline constexpr std::uint64_t EightDigitLimits = fixeddigits::EightBytesAt("99999999") ^ EightZeros;
+
+// The eight bytes at p read at once (SWAR, has more than): each digit's
+// value in its byte, and whether all eight are digits.
+constexpr fixeddigits::TEightDigits ReadEightDigitsSwar(const char* p) noexcept
+{
+    const std::uint64_t values = fixeddigits::EightBytesAt(p) ^ EightZeros;
+    return {values, fixeddigits::HasMoreThan(values, EightDigitLimits) == 0};
+}
+
+// Its plain twin, a byte at a time; Values only when AllDigits.
+constexpr fixeddigits::TEightDigits ReadEightDigitsPlain(const char* p) noexcept
+{
+    fixeddigits::TEightDigits digits{0, true};
+    for (int place = 0; place < 8; ++place) {
+        if (!fixeddigits::IsDigit(p[place])) return {0, false};
+        digits.Values |= std::uint64_t{static_cast<unsigned char>(p[place] - '0')} << (8 * place);
+    }
+    return digits;
+}
+
+constexpr fixeddigits::TEightDigits ReadEightDigits(const char* p) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) return ReadEightDigitsSwar(p);
+    else return ReadEightDigitsPlain(p);
+}
+
+static_assert(ReadEightDigits("19991231").AllDigits && !ReadEightDigits("1999-231").AllDigits);
+
+// The eight bytes at date, YYYYMMDD, as the day of its year, or with iso as
+// YYYY-DDD, written to out (room for ResultCapacity bytes). 0 when they are
+// not such a date of a year from 0001 on.
+[[gnu::always_inline]] inline std::size_t ConvertCalendarDate(const char* date, bool iso, char* out) noexcept
+{
+    using namespace fixeddigits;
+    const TEightDigits digits = ReadEightDigits(date);
+    if (!digits.AllDigits) return 0;
+    const std::uint64_t pairs = DigitPairs(digits.Values);
+    const std::uint32_t centuries = ByteOf(pairs, 0);
+    const std::uint32_t yearOfCentury = ByteOf(pairs, 2);
+    const std::uint32_t month = ByteOf(pairs, 4);
+    const std::uint32_t day = ByteOf(pairs, 6);
+    if (yearOfCentury == 0 && centuries == 0) [[unlikely]] return 0;
+    constexpr std::uint32_t monthsInYear = 12;
+    if (month - 1 >= monthsInYear) return 0;  // month 0 wraps past 12
+    const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[LeapYearIndexOf(centuries, yearOfCentury)];
+    if (day == 0 || static_cast<std::int32_t>(day) > before[month] - before[month - 1]) return 0;
+    const std::int32_t dayOfYear = before[month - 1] + static_cast<std::int32_t>(day);
+    if (!iso) return static_cast<std::size_t>(resulttext::PutDayOfYear(out, dayOfYear) - out);
+    const auto year = static_cast<std::int32_t>(centuries * 100 + yearOfCentury);
+    return static_cast<std::size_t>(resulttext::PutOrdinalDate(out, year, dayOfYear, '-') - out);
+}
+
 // The eight bytes at date, YYYY-DDD or YYYY/DDD, as the calendar date
 // YYYY?MM?DD with the separator given, written to out (room for
 // CalendarDateLength + 2 bytes). The year stays as it was written. 0 when
@@ -136,4 +194,4 @@ static_assert(daynumber::FirstYear == 1);
     return ConvertOrdinalDate(date, resulttext::MonthDaySeparatorsOf(separator), out);
 }
 
-}  // namespace separateddates
+}  // namespace commonforms
