@@ -40,7 +40,9 @@ void ExpectFieldRuns(const std::vector<TFieldCase>& cases)
 // The same cases again, read in the reader's whole blocks.
 void ExpectFieldRunsInWholeBlocks(const std::vector<TFieldCase>& cases)
 {
-    for (const TFieldCase& c : cases) ExpectRunInPieces(ExpectedRunOf(c), {InputBlockSize}, c.What + ", in whole blocks");
+    for (const TFieldCase& c : cases) {
+        ExpectRunInPieces(ExpectedRunOf(c), {InputBlockSize}, c.What + ", in whole blocks");
+    }
 }
 
 TEST(FieldFilter, ConvertsOneFieldAndLeavesTheRestOfTheLine)

@@ -225,7 +225,8 @@ TEST(Filter, AnswersEveryLineOfRandomInput)
         input += '\n';
     }
 
-    const TRunResult run = RunVtDateWith({}, input, In1999, std::uniform_int_distribution<std::size_t>(1, 9000)(random));
+    const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, 9000)(random);
+    const TRunResult run = RunVtDateWith({}, input, In1999, piece);
     std::istringstream inputs(input);
     std::istringstream outputs(run.Output);
     std::istringstream messages(run.Errors);

@@ -27,7 +27,8 @@ struct TModeCase {
 // Each case in pieces of every size that cuts the mark and the lines apart.
 void ExpectEveryPiece(const TModeCase& c, const std::string& errors = "", int exitCode = 0)
 {
-    ExpectRunInPieces({c.Arguments, c.Input, c.Output, errors, exitCode, InDecember2026}, {1, 2, 3, 4, 5, 4096}, c.Name);
+    ExpectRunInPieces({c.Arguments, c.Input, c.Output, errors, exitCode, InDecember2026}, {1, 2, 3, 4, 5, 4096},
+                      c.Name);
 }
 
 // The bytes of Excel's own "CSV UTF-8 (Comma delimited)" export of a sheet

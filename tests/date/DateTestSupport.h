@@ -24,7 +24,10 @@ inline int MonthOf(const std::chrono::year_month_day& date)
 {
     return static_cast<int>(static_cast<unsigned>(date.month()));
 }
-inline int DayOf(const std::chrono::year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
+inline int DayOf(const std::chrono::year_month_day& date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.day()));
+}
 
 // The message of the EConvertError that call raises; a marker text when it
 // raises none, so that a missing error fails the comparison visibly.
