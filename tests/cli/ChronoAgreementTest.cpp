@@ -2,7 +2,6 @@
 // calendar of C++20 <chrono>: the expected side shares no code with vtdate.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
@@ -10,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../date/DateTestSupport.h"
+#include "TestValues.h"
 #include "VtDateRun.h"
 
 namespace {
@@ -17,17 +18,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr int EntriesPerRun = 20000;
-
-std::string Digits(int value, int width)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
-    return text;
-}
-
-int YearOf(const year_month_day& date) { return static_cast<int>(date.year()); }
-int MonthOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.month())); }
-int DayOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
 
 struct TEntries {
     std::string Input;
@@ -52,12 +42,12 @@ TEntries RandomEntries(std::mt19937& random)
             const int count = countOf(random);
             const year_month_day date{january + days{count - 1}};
             entries.Input += Digits(y, 4) + Digits(count, 3) + "\n";
-            entries.Label += Digits(YearOf(date), 4) + "/" + Digits(MonthOf(date), 2) + "/" + Digits(DayOf(date), 2) + "\n";
+            entries.Label += CalendarText(YearOf(date), MonthOf(date), DayOf(date), '/') + "\n";
             if (YearOf(date) > 9999) {
                 entries.Iso += "\n";
                 ++entries.PastIsoYears;
             } else {
-                entries.Iso += Digits(YearOf(date), 4) + "-" + Digits(MonthOf(date), 2) + "-" + Digits(DayOf(date), 2) + "\n";
+                entries.Iso += CalendarText(YearOf(date), MonthOf(date), DayOf(date), '-') + "\n";
             }
         } else {
             // Day 366 of a common year is January 1 of the next.

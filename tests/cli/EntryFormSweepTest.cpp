@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestValues.h"
 #include "cli/forms/EntryForms.h"
 #include "date/DayCounts.h"
 #include "date/DayNumber.h"
@@ -30,12 +31,6 @@ TAnswer AnswerOf(std::string_view entry, const TEntryRules& rules)
     char out[ResultCapacity];
     const TEntryResult result = ConvertEntry(entry, rules, out);
     return {result.Outcome, std::string(out, result.Size)};
-}
-
-std::string Digits(int value, int width)
-{
-    std::string text = std::to_string(value);
-    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
 }
 
 // The separated form gives what the bare digits give under --strict: in
@@ -115,8 +110,7 @@ int ReadBackEveryDay(const TEntryRules& rules, std::span<const std::string> time
             const std::string& time = times[static_cast<std::size_t>(days++) % times.size()];
             const std::string ordinal = Digits(year, 4) + "-" + Digits(day, 3) + time;
             const daynumber::TCalendarDate date = daynumber::CalendarDateOf(daynumber::DayNumberOf(year, 1, 1) + day - 1);
-            const std::string expected =
-                Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2) + time;
+            const std::string expected = CalendarText(date.Year, date.Month, date.Day, '-') + time;
             const TAnswer calendar = AnswerOf(ordinal, rules);
             const TAnswer back = AnswerOf(calendar.Text, rules);
             if ((calendar != TAnswer{TEntryOutcome::Converted, expected} ||
@@ -213,7 +207,7 @@ TEST(EntryFormSweep, CountsEveryDayBothWays)
         for (std::int32_t day = rules.Count->FirstDayNumber; day <= daynumber::LastDayNumber; ++day) {
             const std::string count = std::to_string(*daycount::CountOfDayNumber(*rules.Count, day));
             const daynumber::TCalendarDate date = daynumber::CalendarDateOf(day);
-            const std::string calendar = Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2);
+            const std::string calendar = CalendarText(date.Year, date.Month, date.Day, '-');
             const TAnswer forward = AnswerOf(count, rules);
             const TAnswer back = AnswerOf(calendar, rules);
             if ((forward != TAnswer{TEntryOutcome::Converted, calendar} ||
@@ -237,7 +231,7 @@ TEST(EntryFormSweep, ReadsItsOwnJdEdwardsOutputBackForEveryDay)
     int differences = 0;
     for (std::int32_t day = daynumber::DayNumberOf(1900, 1, 1); day <= daynumber::DayNumberOf(2899, 12, 31); ++day) {
         const daynumber::TCalendarDate date = daynumber::CalendarDateOf(day);
-        const std::string calendar = Digits(date.Year, 4) + "-" + Digits(date.Month, 2) + "-" + Digits(date.Day, 2);
+        const std::string calendar = CalendarText(date.Year, date.Month, date.Day, '-');
         const TAnswer jde = AnswerOf(calendar, rules);
         const TAnswer back = AnswerOf(jde.Text, rules);
         if (back != TAnswer{TEntryOutcome::Converted, calendar} && ++differences <= 5) {

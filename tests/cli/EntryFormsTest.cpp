@@ -20,8 +20,6 @@ struct TEntryCase {
     std::string Answer;  // the output line, or the message after "vtdate: "
 };
 
-const TLocalDate In1999{1999, 9, 28};
-
 const std::string& NotAnEntry = NotAnEntryTail;
 const std::string& NotAJdeEntry = NotAJdeEntryTail;
 const std::string& NotADate = NotADateTail;

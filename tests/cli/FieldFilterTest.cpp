@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Messages.h"
+#include "RunInPieces.h"
 #include "UsageErrors.h"
-#include "VtDateRun.h"
 #include "cli/streams/ByteStreams.h"
 
 namespace {
@@ -26,16 +26,22 @@ const std::string NotAnEntry = NotAnEntryTail + "\n";
 
 const std::vector<std::string> CsvField2 = {"--iso", "--field", "2", "--delimiter", ","};
 
+// A refusal of a field ends the run with code 1.
+TExpectedRun ExpectedRunOf(const TFieldCase& c)
+{
+    return {c.Arguments, c.Input, c.Output, c.Errors, c.Errors.empty() ? 0 : 1};
+}
+
 void ExpectFieldRuns(const std::vector<TFieldCase>& cases)
 {
+    for (const TFieldCase& c : cases) ExpectRunInPieces(ExpectedRunOf(c), {1, 2, 5, 4096}, c.What);
+}
+
+// The same cases again, read in the reader's whole blocks.
+void ExpectFieldRunsInWholeBlocks(const std::vector<TFieldCase>& cases)
+{
     for (const TFieldCase& c : cases) {
-        for (const std::size_t piece : {1u, 2u, 5u, 4096u}) {
-            SCOPED_TRACE(c.What + ", pieces of " + std::to_string(piece));
-            const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, piece);
-            EXPECT_EQ(run.Output, c.Output);
-            EXPECT_EQ(run.Errors, c.Errors);
-            EXPECT_EQ(run.ExitCode, c.Errors.empty() ? 0 : 1);
-        }
+        ExpectRunInPieces(ExpectedRunOf(c), {InputBlockSize}, c.What + ", in whole blocks");
     }
 }
 
@@ -182,13 +188,7 @@ TEST(FieldFilter, StreamsLinesLargerThanItsBlocks)
     const std::string errors = "vtdate: line 2, field 2: '" + huge.substr(0, 40) + "\u2026' is " +
                                std::to_string(huge.size()) +
                                " bytes long: an entry takes at most 64, the blanks around it not counted\n";
-    for (const std::size_t piece : {7u, 70000u}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith(CsvField2, input, {1999, 9, 28}, piece);
-        EXPECT_TRUE(run.Output == output) << "output differs";
-        EXPECT_EQ(run.Errors, errors);
-        EXPECT_EQ(run.ExitCode, 1);
-    }
+    ExpectRunInPieces({CsvField2, input, output, errors, 1}, {7, 70000});
 }
 
 // Lines lie at every place of the blocks they are read in, and a long first
@@ -210,12 +210,7 @@ TEST(FieldFilter, FindsTheFieldWhereverTheLinePutsIt)
         third.Output += "a;" + first + "; 2026-01-01 ;" + first + lineEnd;
     }
     ExpectFieldRuns({second, third});
-    for (const TFieldCase& c : {second, third}) {
-        SCOPED_TRACE(c.What + ", in whole blocks");
-        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, InputBlockSize);
-        EXPECT_EQ(run.Output, c.Output);
-        EXPECT_EQ(run.Errors, c.Errors);
-    }
+    ExpectFieldRunsInWholeBlocks({second, third});
 }
 
 // A line one field short is refused, never read on into the next line,
@@ -251,12 +246,7 @@ TEST(FieldFilter, ReadsNoFieldPastItsLine)
         cases.push_back(c);
     }
     ExpectFieldRuns(cases);
-    for (const TFieldCase& c : cases) {
-        SCOPED_TRACE(c.What + ", in whole blocks");
-        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {1999, 9, 28}, InputBlockSize);
-        EXPECT_EQ(run.Output, c.Output);
-        EXPECT_EQ(run.Errors, c.Errors);
-    }
+    ExpectFieldRunsInWholeBlocks(cases);
 }
 
 // The bytes between two converted fields go out as they were, however many
@@ -285,10 +275,7 @@ TEST(FieldFilter, KeepsTheLinesBetweenConvertedFields)
         cases.push_back(c);
     }
     ExpectFieldRuns(cases);
-    const TFieldCase& longest = cases.back();
-    const TRunResult run = RunVtDateWith(longest.Arguments, longest.Input, {1999, 9, 28}, InputBlockSize);
-    EXPECT_EQ(run.Output, longest.Output);
-    EXPECT_EQ(run.Errors, longest.Errors);
+    ExpectFieldRunsInWholeBlocks({cases.back()});
 }
 
 // Quotes part a line only up to the converted field; past it they are bytes
@@ -323,12 +310,7 @@ TEST(FieldFilter, ConvertsEveryLineOfAFullBlock)
         input += number + ",2026-351\n" + number + ",99001\n";
         output += number + ",2026-12-17\n" + number + ",1999-01-01\n";
     }
-    for (const std::size_t piece : {std::size_t{4096}, InputBlockSize}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith(CsvField2, input, {1999, 9, 28}, piece);
-        EXPECT_TRUE(run.Output == output) << "output differs";
-        EXPECT_EQ(run.Errors, "");
-    }
+    ExpectRunInPieces({CsvField2, input, output}, {4096, InputBlockSize});
 }
 
 // A read shorter than the one before leaves that one's bytes behind it in
@@ -350,10 +332,8 @@ TEST(FieldFilter, EndsNoLineAtBytesPastTheInput)
         {"a blank field", {}, "1,", "1,", ""},
     };
     for (const TFieldCase& last : lasts) {
-        SCOPED_TRACE(last.What);
-        const TRunResult run = RunVtDateWith(CsvField2, input + last.Input, {1999, 9, 28}, piece);
-        EXPECT_TRUE(run.Output == output + last.Output) << "output differs";
-        EXPECT_EQ(run.Errors, last.Errors);
+        ExpectRunInPieces(ExpectedRunOf({last.What, CsvField2, input + last.Input, output + last.Output, last.Errors}),
+                          {piece}, last.What);
     }
 }
 

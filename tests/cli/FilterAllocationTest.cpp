@@ -33,7 +33,7 @@ std::size_t AllocationsOfFilter(const std::string& input, const std::vector<std:
     TTextSource source(input, 4096);
     TCountingSink output;
     TCountingSink errors;
-    const TFixedClock clock({1999, 9, 28});
+    const TFixedClock clock(In1999);
     const std::size_t before = allocationCount;
     const int exitCode = RunVtDate(arguments, {source, output, errors}, clock);
     const std::size_t count = allocationCount - before;
@@ -73,7 +73,7 @@ TEST(FilterAllocation, ALongLineIsNeverStored)
         TTextSource source(input, InputBlockSize);
         TCountingSink output;
         TCountingSink errors;
-        const TFixedClock clock({1999, 9, 28});
+        const TFixedClock clock(In1999);
         const std::size_t before = allocationCount;
         largestAllocation = 0;
         EXPECT_EQ(RunVtDate({}, {source, output, errors}, clock), 1);

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Messages.h"
-#include "VtDateRun.h"
+#include "RunInPieces.h"
 
 namespace {
 
@@ -46,13 +46,7 @@ TEST(Filter, KeepsOutputLinesAlignedWithInputLines)
         "vtdate: line 7: 'hello world" + NotAnEntry;
     // Pieces of every size from one byte up cut the lines everywhere,
     // CR and LF apart included.
-    for (const std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
-        EXPECT_EQ(run.Output, output);
-        EXPECT_EQ(run.Errors, errors);
-        EXPECT_EQ(run.ExitCode, 1);
-    }
+    ExpectRunInPieces({{}, input, output, errors, 1}, {1, 2, 3, 7, 4096});
 }
 
 TEST(Filter, AppliesTheOptionsToEveryLine)
@@ -66,10 +60,7 @@ TEST(Filter, AppliesTheOptionsToEveryLine)
 
 TEST(Filter, EndsWithCode0WhenEveryLineConvertedAndWritesNothingForNoInput)
 {
-    const TRunResult run = RunVtDateWith({}, "1999001\n2000060\n", {1999, 9, 28}, 3);
-    EXPECT_EQ(run.Output, "1999/01/01\n2000/02/29\n");
-    EXPECT_EQ(run.Errors, "");
-    EXPECT_EQ(run.ExitCode, 0);
+    ExpectRunInPieces({{}, "1999001\n2000060\n", "1999/01/01\n2000/02/29\n"}, {3});
 
     const TRunResult empty = RunVtDateWith({}, "");
     EXPECT_EQ(empty.Output, "");
@@ -90,11 +81,9 @@ TEST(Filter, StreamsInputsLargerThanItsBlocks)
     input += longLine + "\n1999365\n";
     output += "\n1999/12/31\n";
 
-    const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, 5000);
-    EXPECT_EQ(run.Output, output);
-    EXPECT_EQ(run.Errors, "vtdate: line 20001: '" + longLine.substr(0, 40) +
-                              "\u2026' is 100000 bytes long: an entry takes at most 64, the blanks around it not counted\n");
-    EXPECT_EQ(run.ExitCode, 1);
+    const std::string errors = "vtdate: line 20001: '" + longLine.substr(0, 40) +
+                               "\u2026' is 100000 bytes long: an entry takes at most 64, the blanks around it not counted\n";
+    ExpectRunInPieces({{}, input, output, errors, 1}, {5000});
 }
 
 TEST(Filter, ReportsOutputThatCannotBeWritten)
@@ -104,7 +93,7 @@ TEST(Filter, ReportsOutputThatCannotBeWritten)
     TTextSink output;
     output.Broken = true;
     TTextSink errors;
-    const TFixedClock clock({1999, 9, 28});
+    const TFixedClock clock(In1999);
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
     EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
 }
@@ -133,13 +122,7 @@ TEST(Filter, RefusesALineWhoseEntryIsLongerThanAnyAsItStreamsPast)
         "vtdate: line 8: '1999365' stands in 5007 bytes with the blanks around it, and at most 4096 are read around"
         " an entry\n"
         "vtdate: line 10: " + sevens;
-    for (const std::size_t piece : {1u, 7u, 4096u, 70000u}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
-        EXPECT_EQ(run.Output, output);
-        EXPECT_EQ(run.Errors, errors);
-        EXPECT_EQ(run.ExitCode, 1);
-    }
+    ExpectRunInPieces({{}, input, output, errors, 1}, {1, 7, 4096, 70000});
 }
 
 // The limit of a line with its blanks counts it without its end: a line of
@@ -154,12 +137,7 @@ TEST(Filter, TakesTheLongestLineWhateverItsLineEnd)
     const std::string tooLongMessage =
         "'1999365' stands in 4097 bytes with the blanks around it, and at most 4096 are read around an entry\n";
     const std::string errors = "vtdate: line 3: " + tooLongMessage + "vtdate: line 4: " + tooLongMessage;
-    for (const std::size_t piece : {1u, 4095u, 4096u, 4097u, 4098u, 70000u}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
-        EXPECT_EQ(run.Output, output);
-        EXPECT_EQ(run.Errors, errors);
-    }
+    ExpectRunInPieces({{}, input, output, errors, 1}, {1, 4095, 4096, 4097, 4098, 70000});
     const TRunResult lastTooLong = RunVtDateWith({}, tooLong);
     EXPECT_EQ(lastTooLong.Output, "\n");
     EXPECT_EQ(lastTooLong.Errors, "vtdate: line 1: " + tooLongMessage);
@@ -181,13 +159,7 @@ TEST(Filter, FindsTheEndOfLinesOfEveryLength)
             output += converted + "\n";
         }
     }
-    for (const std::size_t piece : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 64u, 4096u}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, piece);
-        EXPECT_EQ(run.Output, output);
-        EXPECT_EQ(run.Errors, "");
-        EXPECT_EQ(run.ExitCode, 0);
-    }
+    ExpectRunInPieces({{}, input, output}, {1, 15, 16, 17, 31, 32, 33, 64, 4096});
 }
 
 TEST(Filter, ConvertsTheLinesBeforeAnInputThatCannotBeReadAndReportsIt)
@@ -196,7 +168,7 @@ TEST(Filter, ConvertsTheLinesBeforeAnInputThatCannotBeReadAndReportsIt)
     TFailingSource input("1999365\n1234\n19991231");  // the last line is cut by the failure
     TTextSink output;
     TTextSink errors;
-    const TFixedClock clock({1999, 9, 28});
+    const TFixedClock clock(In1999);
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
     EXPECT_EQ(output.Text, "1999/12/31\n\n");
     EXPECT_EQ(errors.Text, "vtdate: line 2: '1234" + NotAnEntry + "vtdate: cannot read standard input: Input/output error\n");
@@ -227,7 +199,7 @@ TEST(Filter, StopsAtTheFirstOutputThatCannotBeWritten)
     TTextSink output;
     output.Broken = true;
     TTextSink errors;
-    const TFixedClock clock({1999, 9, 28});
+    const TFixedClock clock(In1999);
     EXPECT_EQ(RunVtDate(none, {input, output, errors}, clock), 1);
     EXPECT_EQ(errors.Text, "vtdate: cannot write to standard output: Broken pipe\n");
     // One output block fills after some ten thousand lines; reading stops there.
@@ -253,7 +225,8 @@ TEST(Filter, AnswersEveryLineOfRandomInput)
         input += '\n';
     }
 
-    const TRunResult run = RunVtDateWith({}, input, {1999, 9, 28}, std::uniform_int_distribution<std::size_t>(1, 9000)(random));
+    const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, 9000)(random);
+    const TRunResult run = RunVtDateWith({}, input, In1999, piece);
     std::istringstream inputs(input);
     std::istringstream outputs(run.Output);
     std::istringstream messages(run.Errors);

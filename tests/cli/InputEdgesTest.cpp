@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "VtDateRun.h"
+#include "RunInPieces.h"
 
 namespace {
 
 const std::string Mark = "\xEF\xBB\xBF";
+
+// The day after the exports' last date.
+const TLocalDate InDecember2026{2026, 12, 18};
 
 struct TModeCase {
     const char* Name;
@@ -24,13 +27,8 @@ struct TModeCase {
 // Each case in pieces of every size that cuts the mark and the lines apart.
 void ExpectEveryPiece(const TModeCase& c, const std::string& errors = "", int exitCode = 0)
 {
-    for (const std::size_t piece : {1u, 2u, 3u, 4u, 5u, 4096u}) {
-        SCOPED_TRACE(std::string(c.Name) + ", pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith(c.Arguments, c.Input, {2026, 12, 18}, piece);
-        EXPECT_EQ(run.Output, c.Output);
-        EXPECT_EQ(run.Errors, errors);
-        EXPECT_EQ(run.ExitCode, exitCode);
-    }
+    ExpectRunInPieces({c.Arguments, c.Input, c.Output, errors, exitCode, InDecember2026}, {1, 2, 3, 4, 5, 4096},
+                      c.Name);
 }
 
 // The bytes of Excel's own "CSV UTF-8 (Comma delimited)" export of a sheet
@@ -160,7 +158,7 @@ TEST(InputEdges, BytesReadBeforeAFailedReadGoOutFirst)
         TFailingSource input(c.Read);
         TTextSink output;
         TTextSink errors;
-        const TFixedClock clock({2026, 12, 18});
+        const TFixedClock clock(InDecember2026);
         EXPECT_EQ(RunVtDate(arguments, {input, output, errors}, clock), 1);
         EXPECT_EQ(output.Text, c.Output);
         EXPECT_EQ(errors.Text, "vtdate: cannot read standard input: Input/output error\n");

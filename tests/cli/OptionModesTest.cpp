@@ -68,7 +68,7 @@ void ExpectRunAsTheTableSays(const std::vector<std::string>& arguments, bool tak
     std::string command = "vtdate";
     for (const std::string& argument : arguments) command += " " + argument;
     SCOPED_TRACE(command);
-    const TRunResult run = RunVtDateWith(arguments, "1999365\n", {1999, 9, 28});
+    const TRunResult run = RunVtDateWith(arguments, "1999365\n", In1999);
     if (takes) {
         EXPECT_NE(run.ExitCode, 2) << run.Errors;
     } else {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RunInPieces.h"
 #include "UsageErrors.h"
-#include "VtDateRun.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ void ExpectTextRuns(const std::vector<TTextCase>& cases)
     for (const TTextCase& c : cases) {
         std::vector<std::string> arguments = {"--in-text"};
         arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
-        for (const std::size_t piece : {1u, 2u, 5u, 4096u}) {
-            SCOPED_TRACE(c.What + ", pieces of " + std::to_string(piece));
-            const TRunResult run = RunVtDateWith(arguments, c.Input, {1999, 9, 28}, piece);
-            EXPECT_EQ(run.Output, c.Output);
-            EXPECT_EQ(run.Errors, "");
-            EXPECT_EQ(run.ExitCode, 0);
-        }
+        ExpectRunInPieces({arguments, c.Input, c.Output}, {1, 2, 5, 4096}, c.What);
     }
 }
 
@@ -106,11 +100,7 @@ TEST(TextFilter, PassesBytesOfEveryKindAndLinesOfAnyLength)
     const std::string longLine = huge + " 2026-253 " + huge + "-2026-253\n2026-001";
     const std::string longOut = huge + " 2026-09-10 " + huge + "-2026-09-10\n2026-01-01";
     ExpectTextRuns({{"NUL, invalid UTF-8, CR LF, no last LF", {}, binary, binaryOut}, {"no input", {}, "", ""}});
-    for (const std::size_t piece : {7u, 70000u}) {
-        const TRunResult run = RunVtDateWith({"--in-text"}, longLine, {1999, 9, 28}, piece);
-        EXPECT_TRUE(run.Output == longOut) << "pieces of " << piece;
-        EXPECT_EQ(run.ExitCode, 0);
-    }
+    ExpectRunInPieces({{"--in-text"}, longLine, longOut}, {7, 70000}, "a line of 6 MiB");
 }
 
 TEST(TextFilter, TakesOnlyWhatMeansSomethingInText)

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VtDateRun.h"
+#include "RunInPieces.h"
 #include "cli/streams/ByteStreams.h"
 
 namespace {
@@ -32,18 +32,6 @@ std::string RunOf(std::size_t length)
     return run;
 }
 
-void ExpectConverted(const std::vector<std::string>& arguments, const std::string& input, const std::string& output,
-                     const std::vector<std::size_t>& pieces)
-{
-    for (const std::size_t piece : pieces) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece));
-        const TRunResult run = RunVtDateWith(arguments, input, {1999, 9, 28}, piece);
-        EXPECT_TRUE(run.Output == output);
-        EXPECT_EQ(run.Errors, "");
-        EXPECT_EQ(run.ExitCode, 0);
-    }
-}
-
 TEST(TextRuns, KeepsTheBytesBetweenDatesForEveryLengthOfRun)
 {
     std::string input;
@@ -54,14 +42,14 @@ TEST(TextRuns, KeepsTheBytesBetweenDatesForEveryLengthOfRun)
         input += (withTime ? DateTime : Date) + RunOf(length);
         output += (withTime ? DateTimeConverted : DateConverted) + RunOf(length);
     }
-    ExpectConverted({"--in-text"}, input, output, {1, 2, 5, 4096, InputBlockSize});
+    ExpectRunInPieces({{"--in-text"}, input, output}, {1, 2, 5, 4096, InputBlockSize});
 }
 
 TEST(TextRuns, ConvertsADateAtTheInputsEndAfterEveryLengthOfRun)
 {
     for (std::size_t length = 0; length <= LongestRunTried; ++length) {
         SCOPED_TRACE("a run of " + std::to_string(length));
-        ExpectConverted({"--in-text"}, RunOf(length) + Date, RunOf(length) + DateConverted, {1, 4096});
+        ExpectRunInPieces({{"--in-text"}, RunOf(length) + Date, RunOf(length) + DateConverted}, {1, 4096});
     }
 }
 
@@ -73,7 +61,7 @@ TEST(TextRuns, ConvertsADateThatEndsWhereABlockEnds)
         SCOPED_TRACE("ending " + std::to_string(past) + " bytes before the block's end");
         const std::string run = RunOf(InputBlockSize - past - Date.size());
         const std::string tail = RunOf(2 * Date.size());
-        ExpectConverted({"--in-text"}, run + Date + tail, run + DateConverted + tail, {4096, InputBlockSize});
+        ExpectRunInPieces({{"--in-text"}, run + Date + tail, run + DateConverted + tail}, {4096, InputBlockSize});
     }
 }
 
@@ -93,7 +81,7 @@ TEST(TextRuns, ConvertsTheDatesOfShortRunsAcrossFullBlocks)
         }
         // Pieces larger than the block fill it to its last byte, as a file
         // does.
-        ExpectConverted({"--in-text"}, input, output, {4096, 2 * InputBlockSize});
+        ExpectRunInPieces({{"--in-text"}, input, output}, {4096, 2 * InputBlockSize});
     }
 }
 
@@ -113,11 +101,11 @@ TEST(TextRuns, ReadsTheInputsEndAsALineBreak)
                 const std::string input = before.substr(offset) + " " + whole.substr(0, cut);
                 for (const std::vector<std::string>& options : optionSets) {
                     SCOPED_TRACE(whole.substr(0, cut) + ", " + options.back() + ", offset " + std::to_string(offset));
-                    const TRunResult lineBreak = RunVtDateWith(options, input + "\n", {1999, 9, 28}, InputBlockSize);
+                    const TRunResult lineBreak = RunVtDateWith(options, input + "\n", In1999, InputBlockSize);
                     ASSERT_EQ(lineBreak.ExitCode, 0);
                     ASSERT_EQ(lineBreak.Output.back(), '\n');
                     const std::string output = lineBreak.Output.substr(0, lineBreak.Output.size() - 1);
-                    ExpectConverted(options, input, output, {InputBlockSize});
+                    ExpectRunInPieces({options, input, output}, {InputBlockSize});
                 }
             }
         }

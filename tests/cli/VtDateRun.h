@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../date/FixedClock.h"
+#include "TestValues.h"
 #include "cli/streams/ByteStreams.h"
 #include "cli/VtDate.h"
 
@@ -70,7 +71,7 @@ struct TRunResult {
 };
 
 inline TRunResult RunVtDateWith(const std::vector<std::string>& arguments, std::string input = {},
-                                TLocalDate today = {1999, 9, 28}, std::size_t piece = 4096)
+                                TLocalDate today = In1999, std::size_t piece = 4096)
 {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     TTextSource source(std::move(input), piece);

@@ -34,9 +34,6 @@ void ExpectRuns(const std::vector<TCase>& cases, TLocalDate today)
     }
 }
 
-const TLocalDate In1999{1999, 9, 28};
-const TLocalDate In2024{2024, 6, 1};
-
 // The window's worked examples in 1999 with "00-50 is Y2K" on: the same
 // table that its own tests check, given as arguments.
 TEST(VtDate, GivesTheWindowsResultsIn1999)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DateTestSupport.h"
 #include "SweepDifferences.h"
 
 #include "date/DateTime.h"
@@ -53,10 +54,6 @@ private:
     char FChars[32] = {};
     std::size_t FSize = 0;
 };
-
-int YearOf(const year_month_day& date) { return static_cast<int>(date.year()); }
-int MonthOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.month())); }
-int DayOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
 
 TText DateText(const year_month_day& date)
 {

@@ -1,6 +1,6 @@
-// Helpers shared by the date core tests: expected values computed with
-// <chrono> rather than with the code under test, and the message of the
-// conversion error a call raises.
+// Helpers shared by the date core tests (and vtdate's tests against
+// <chrono>): expected values computed with <chrono> rather than with the
+// code under test, and the message of the conversion error a call raises.
 #pragma once
 
 #include <chrono>
@@ -16,6 +16,17 @@ inline TDateTime DateValueOf(int year, unsigned month, unsigned day)
     const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
     const sys_days epoch{std::chrono::year{1899} / December / 30};
     return static_cast<TDateTime>((date - epoch).count());
+}
+
+// The parts of a <chrono> date as the numbers a date text is written from.
+inline int YearOf(const std::chrono::year_month_day& date) { return static_cast<int>(date.year()); }
+inline int MonthOf(const std::chrono::year_month_day& date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.month()));
+}
+inline int DayOf(const std::chrono::year_month_day& date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
 // The message of the EConvertError that call raises; a marker text when it

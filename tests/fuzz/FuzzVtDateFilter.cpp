@@ -21,7 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "../cli/TestValues.h"
 #include "../cli/VtDateRun.h"
+#include "../date/DateTestSupport.h"
 #include "FilterLines.h"
 #include "cli/forms/EntryText.h"
 
@@ -96,12 +98,6 @@ int Number(std::string_view digits)
     return std::stoi(std::string(digits));
 }
 
-std::string Padded(int value, int width)
-{
-    std::string text = std::to_string(value);
-    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
-}
-
 // The date that stands at text[i], converted, with its length; nothing when
 // none stands there.
 bool DateAt(std::string_view text, std::size_t i, bool toOrdinal, bool iso, std::string& converted, std::size_t& length)
@@ -142,13 +138,12 @@ bool DateAt(std::string_view text, std::size_t i, bool toOrdinal, bool iso, std:
                                  day{static_cast<unsigned>(Number(date.substr(8, 2)))}};
         if (!ymd.ok()) return false;
         const int dayOfYear = static_cast<int>((sys_days{ymd} - sys_days{year{y} / January / 1}).count()) + 1;
-        converted = Padded(y, 4) + separator + Padded(dayOfYear, 3);
+        converted = Digits(y, 4) + separator + Digits(dayOfYear, 3);
     } else {
         const int dayOfYear = Number(date.substr(5, 3));
         if (dayOfYear < 1 || dayOfYear > (year{y}.is_leap() ? 366 : 365)) return false;
         const year_month_day ymd{sys_days{year{y} / January / 1} + days{dayOfYear - 1}};
-        converted = Padded(y, 4) + separator + Padded(static_cast<int>(static_cast<unsigned>(ymd.month())), 2) +
-                    separator + Padded(static_cast<int>(static_cast<unsigned>(ymd.day())), 2);
+        converted = CalendarText(y, MonthOf(ymd), DayOf(ymd), separator);
     }
     converted += text.substr(i + dateLength, end - i - dateLength);
     length = end - i;
@@ -188,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (toOrdinal) arguments.insert(arguments.end(), {"--to", "ordinal"});
         else if (choice & 0x01) arguments.insert(arguments.end(), {"--to", "calendar"});
         const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
-        const TRunResult run = RunVtDateWith(arguments, std::string(text), TLocalDate{2024, 6, 1}, piece);
+        const TRunResult run = RunVtDateWith(arguments, std::string(text), In2024, piece);
         Require(run.ExitCode == 0 && run.Errors.empty());
         Require(run.Output == TextWithDatesConverted(text, toOrdinal, iso));
         return 0;
@@ -206,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool jde = choice & 0x40;
     const std::string input(reinterpret_cast<const char*>(data) + skipped, size - skipped);
     // A clock without a date, or the date of a run in 2024.
-    const TLocalDate today = (choice & 0x08) ? TLocalDate{} : TLocalDate{2024, 6, 1};
+    const TLocalDate today = (choice & 0x08) ? TLocalDate{} : In2024;
     const TRunResult run = RunVtDateWith(ArgumentsOf(choice, field), input, today, piece);
     if (field.Field != 0 && ResultsMayHold(field.Delimiter, choice & 0x02)) {
         Require(run.ExitCode == 2 && run.Output.empty());
