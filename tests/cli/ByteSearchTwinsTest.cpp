@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/scan/ByteSearch.h"
-#include "cli/scan/BlockMarks.h"
+#include "cli/modes/FieldScanner.h"
 
 namespace {
 
@@ -158,36 +158,6 @@ TEST(ByteSearchTwins, PairMasksAreTheByteLoopsMasks)
         }
     }
     EXPECT_EQ(seen, ~std::uint32_t{0});
-}
-
-// A block's marks: every length and start, with LFs and delimiters among
-// the edge bytes at every place over the fills, and the word of none after
-// the last.
-TEST(ByteSearchTwins, BlockMarksAreTheByteLoopsMarks)
-{
-    for (const char delimiter : {',', '\t', '\x80', '\0'}) {
-        std::vector<char> background = EdgeBytes;
-        background.insert(background.end(), {'\n', delimiter, 'x', 'y'});
-        std::size_t marked = 0;
-        for (std::size_t length = 0; length <= LongestRange && !HasFatalFailure(); ++length) {
-            const TExactBuffer buffer(length);
-            for (std::size_t start = 0; start <= length; ++start) {
-                Fill(buffer, background, length * 3 + start);
-                const char* const p = buffer.Begin() + start;
-                const std::size_t size = length - start;
-                const std::size_t words = (size + MarkWordBits - 1) / MarkWordBits + 1;
-                // Each starts from words that differ, so that a word left out shows.
-                std::vector<TMarkWord> fastLineEnds(words, 0x5555), fastDelimiters(words, 0x5555);
-                std::vector<TMarkWord> plainLineEnds(words, 0xAAAA), plainDelimiters(words, 0xAAAA);
-                MarkBytesSse2(p, size, delimiter, fastLineEnds.data(), fastDelimiters.data());
-                MarkBytesPlain(p, size, delimiter, plainLineEnds.data(), plainDelimiters.data());
-                ASSERT_EQ(fastLineEnds, plainLineEnds) << "length " << size << ", delimiter " << int{delimiter};
-                ASSERT_EQ(fastDelimiters, plainDelimiters) << "length " << size << ", delimiter " << int{delimiter};
-                marked += plainDelimiters.front() != 0 && plainLineEnds.front() != 0;
-            }
-        }
-        EXPECT_GT(marked, 10000U);
-    }
 }
 
 #else

@@ -31,22 +31,19 @@ bool TFieldFilter::Run(TByteSource& input)
 
 void TFieldFilter::Consume(const char* p, const char* const end)
 {
-    bool marked = false;  // the block's marks, found when first needed
     while (p < end) {
         if (FAtLineStart) {
-            // Lines that lie wholly in the block are written in runs:
-            // short ones parted by their window's marks, and from the
-            // first longer one on, the rest by the block's. The others,
-            // and the header, stream, piece by piece.
+            // Lines that lie wholly in the block are written in runs, short
+            // ones and longer ones each by a loop of their own. A line that
+            // runs past the block, and the header, stream, piece by piece.
             if (!IsHeaderNext()) {
                 p = ConsumeShortLines(p, end);
                 if (p == end) break;
-                if (!marked) {
-                    FMarks.Mark(p, end, FSelection.Delimiter);
-                    marked = true;
+                const char* const next = ConsumeLongerLines(p, end);
+                if (next != p) {
+                    p = next;
+                    continue;
                 }
-                p = ConsumeMarkedLines(p);
-                if (p == end) break;
             }
             StartLine();
         }

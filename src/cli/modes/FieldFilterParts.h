@@ -21,7 +21,6 @@
 #include "cli/modes/FieldScanner.h"
 #include "cli/results/ResultText.h"
 #include "cli/results/SplicedOutput.h"
-#include "cli/scan/BlockMarks.h"
 #include "cli/scan/ByteSearch.h"
 
 class TFieldFilter {
@@ -98,8 +97,10 @@ private:
     [[gnu::noinline]] TSplicedRuns ConsumeFieldOfLine(const char* const line, const std::size_t length,
                                                       const TFieldPlace place, TSplicedRuns runs);
 
-    // The field's place in a line with quotes, its LF length bytes after line.
-    [[gnu::noinline]] TFieldPlace FindQuotedField(const char* const line, const std::size_t length) const noexcept;
+    // The field's place in a line, quotes and all, its LF length bytes after
+    // line: the field scanner's, the one finder of a field but for the
+    // marks of a short line's first bytes.
+    [[gnu::noinline]] TFieldPlace FindField(const char* const line, const std::size_t length) const noexcept;
 
     [[gnu::noinline]] void Refuse(std::string_view message);
 
@@ -116,15 +117,11 @@ private:
     template <std::uint32_t FixedField>
     [[gnu::noinline]] const char* ConsumeShortLinesOf(const char* p, const char* const end);
 
-    // The lines from p, at a line's start in the marked block, that lie
-    // wholly in it: where the first line without LF starts, everything
+    // The lines from p, at a line's start, whose LF lies in the block but
+    // past the load of their first bytes, up to the next short line: where
+    // it or the first line without LF starts (p for none), everything
     // before it written.
-    [[gnu::noinline]] const char* ConsumeMarkedLines(const char* const p);
-
-    // The line at start (an offset in the marked block), its LF length
-    // bytes after.
-    [[gnu::always_inline]] inline void ConsumeMarkedLine(const std::size_t start, const std::size_t length,
-                                                         TSplicedRuns& runs);
+    [[gnu::noinline]] const char* ConsumeLongerLines(const char* p, const char* const end);
 
     // A field of YYYY-DDD alone, converted at once behind its run; false,
     // with nothing kept, for any other field.
@@ -169,7 +166,6 @@ private:
     // YYYY-DDD, or NoCommonRoute: the rules' own, asked once.
     const char FCommonRouteSeparator;
     TSplicedOutput FSplice;
-    TBlockMarks FMarks;
 
     TPart FPart = TPart::BeforeField;
     bool FAtLineStart = true;

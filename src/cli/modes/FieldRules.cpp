@@ -80,7 +80,7 @@ TSplicedRuns TFieldFilter::ConsumeFieldOfLine(const char* const line, const std:
     return runs;
 }
 
-TFieldPlace TFieldFilter::FindQuotedField(const char* const line, const std::size_t length) const noexcept
+TFieldPlace TFieldFilter::FindField(const char* const line, const std::size_t length) const noexcept
 {
     TFieldScanner scanner(FSelection.Delimiter);
     const char* const lineEnd = line + length;

@@ -1,49 +1,35 @@
-// Field mode's fast loop: the lines that lie wholly in a block, written in
+// Field mode's fast loops: the lines that lie wholly in a block, written in
 // runs (results/SplicedOutput.h). A short line is parted by the marks of one
-// load of its first bytes; from the first longer one on, the rest by the
-// block's marks. Where the common route converts YYYY-DDD, a field of it
-// alone converts in the loop; every other field takes one call to the rules.
+// load of its first bytes; a longer one, or one with quotes, by the field
+// scanner. Where the common route converts YYYY-DDD, a field of it alone
+// converts in the loop; every other field takes one call to the rules.
 #include <bit>
 #include <cstring>
 
 #include "cli/forms/CommonForms.h"
 #include "cli/modes/FieldFilterParts.h"
 
-const char* TFieldFilter::ConsumeMarkedLines(const char* const p)
+const char* TFieldFilter::ConsumeLongerLines(const char* p, const char* const end)
 {
-    const char* const begin = FMarks.Begin();
-    auto start = static_cast<std::size_t>(p - begin);  // of the line
-    std::size_t word = start / TBlockMarks::WordBits;
-    TBlockMarks::TWord lineEnds = FMarks.LineEndsOf(word) & ~TBlockMarks::TWord{0} << start % TBlockMarks::WordBits;
     TSplicedRuns runs = FSplice.Start(p);
+    const resulttext::TMonthDaySeparators separators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
     for (;;) {
-        while (lineEnds == 0 && ++word < FMarks.Words()) lineEnds = FMarks.LineEndsOf(word);
-        if (lineEnds == 0) break;
-        const std::size_t lineEnd =
-            word * TBlockMarks::WordBits + static_cast<std::size_t>(std::countr_zero(lineEnds));
-        ConsumeMarkedLine(start, lineEnd - start, runs);
-        lineEnds &= lineEnds - 1;
-        start = lineEnd + 1;
+        const void* const found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (found == nullptr) break;
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - p);
+        ++FLineNumber;
+        const TFieldPlace place = FindField(p, length);
+        if (place.Fields < FSelection.Field || FCommonRouteSeparator == NoCommonRoute ||
+            !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, separators, runs)) {
+            runs = ConsumeFieldOfLine(p, length, place, runs);
+        }
+        p += length + 1;
+        // A short line after it goes back to the loop of short lines. The
+        // bytes past the input are zeros (Run).
+        if (LoadMaskOf(p, '\n') != 0) break;
     }
-    FSplice.PutRunsUpTo(runs, begin + start);
-    return begin + start;
-}
-
-void TFieldFilter::ConsumeMarkedLine(const std::size_t start, const std::size_t length, TSplicedRuns& runs)
-{
-    const char* const line = FMarks.Begin() + start;
-    ++FLineNumber;
-    // The marks part at every delimiter, which a quote may hide.
-    if (FMarks.QuoteFrom(start) < start + length) {
-        runs = ConsumeFieldOfLine(line, length, FindQuotedField(line, length), runs);
-        return;
-    }
-    const TFieldPlace place = FMarks.FindField(start, length, FSelection.Field);
-    if (place.Fields < FSelection.Field || FCommonRouteSeparator == NoCommonRoute ||
-        !ConvertOrdinalDateField(line + place.Start, place.End - place.Start,
-                           resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator), runs)) {
-        runs = ConsumeFieldOfLine(line, length, place, runs);
-    }
+    FSplice.PutRunsUpTo(runs, p);
+    return p;
 }
 
 const char* TFieldFilter::ConsumeShortLines(const char* const p, const char* const end)
@@ -85,7 +71,7 @@ const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const e
         const char* const next = p + length + 1;
         if (quote < next) {
             FLineNumber = lineNumber;
-            runs = ConsumeFieldOfLine(p, length, FindQuotedField(p, length), runs);
+            runs = ConsumeFieldOfLine(p, length, FindField(p, length), runs);
             quote = FindQuote(next, end);
         } else {
             // The line's delimiters and LF, and those of lines after it,
