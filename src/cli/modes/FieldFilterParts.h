@@ -45,6 +45,10 @@ private:
     static constexpr char NoCommonRoute = 0;
     // The field of a loop that reads it from the selection, for any number.
     static constexpr std::uint32_t AnyField = 0;
+    // Runs between the fields of short lines are copied in one piece of this
+    // size.
+    static constexpr std::size_t RunCopySize = 32;
+    using TSplice = TSplicedOutput<RunCopySize>;
     // What a block holds past its bytes: room for the reads and copies of a
     // fixed size that start in it.
     static constexpr std::size_t BlockSlack = std::max(RunCopySize, LoadSize);
@@ -165,7 +169,7 @@ private:
     // The separator of the calendar date that the common route writes for
     // YYYY-DDD, or NoCommonRoute: the rules' own, asked once.
     const char FCommonRouteSeparator;
-    TSplicedOutput FSplice;
+    TSplice FSplice;
 
     TPart FPart = TPart::BeforeField;
     bool FAtLineStart = true;

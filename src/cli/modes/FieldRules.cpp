@@ -76,7 +76,7 @@ TSplicedRuns TFieldFilter::ConsumeFieldOfLine(const char* const line, const std:
     const std::string_view entry = EntryOfField(field);
     char* const out = FSplice.RunUpTo(runs, entry.data());
     std::size_t size = 0;
-    if (ConvertFieldEntry(entry, out, size)) TSplicedOutput::Advance(runs, entry, out + size);
+    if (ConvertFieldEntry(entry, out, size)) TSplice::Advance(runs, entry, out + size);
     return runs;
 }
 

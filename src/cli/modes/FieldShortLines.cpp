@@ -103,6 +103,6 @@ bool TFieldFilter::ConvertOrdinalDateField(const char* const field, const std::s
     char* const out = FSplice.RunUpTo(runs, field);
     const std::size_t resultSize = commonforms::ConvertOrdinalDate(field, separators, out);
     if (resultSize == 0) return false;
-    TSplicedOutput::Advance(runs, {field, size}, out + resultSize);
+    TSplice::Advance(runs, {field, size}, out + resultSize);
     return true;
 }

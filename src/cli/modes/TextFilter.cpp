@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/forms/TextDates.h"
+#include "cli/results/SplicedOutput.h"
 #include "cli/scan/ByteSearch.h"
 
 namespace {
@@ -20,28 +21,21 @@ constexpr std::size_t YearLength = 4;
 // What is carried from one block to the next: a date's start and the bytes
 // before it, and the bytes held back.
 constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
-// The bytes between two dates that are copied with the second one's result
-// into the output's room; more go through Put, which takes any size.
-constexpr std::size_t ShortRun = 4096;
-// Runs up to this long, a log line's worth, are copied whole, in one copy
-// of this fixed size (no call, and no branch on a length that changes from
-// line to line), before the date after them is converted; its result is
-// then written over what the copy put past the run. Longer runs are copied
-// by their length after it.
-constexpr std::size_t WholeCopiedRun = 80;
-// The room reserved in the output past a short run: the date's result, or
-// what the whole copy writes past the run.
-constexpr std::size_t RoomPastRun = std::max(ResultCapacity, WholeCopiedRun);
-// Bytes readable past the block's input: the whole copy of a run that ends
-// near it, and what the dates read past the input's end.
-constexpr std::size_t ReadSlack = std::max(WholeCopiedRun, textdates::ReadPastTheText);
+// Runs up to this long, a log line's worth, are copied in one piece of this
+// size before the date after them is converted into place.
+constexpr std::size_t RunCopySize = 80;
+using TSplice = TSplicedOutput<RunCopySize>;
+// Bytes readable past the block's input: the copy of a run that ends near
+// it, and what the dates read past the input's end.
+constexpr std::size_t ReadSlack = std::max(RunCopySize, textdates::ReadPastTheText);
 // What stands before the input: the start of a line.
 constexpr char InputStart = '\n';
 
 class TTextFilter {
 public:
     TTextFilter(TBufferedOutput& output, const TEntryRules& rules)
-        : FOutput(output), FTarget(rules.Target), FIso(rules.Iso), FBlock(new char[BlockRoom + ReadSlack])
+        : FOutput(output), FSplice(output), FTarget(rules.Target), FIso(rules.Iso),
+          FBlock(new char[BlockRoom + ReadSlack])
     {
     }
 
@@ -97,38 +91,24 @@ private:
         const char* const end = block + size;
         const char* p = block + pending + YearLength;
         const char* const stop = block + limit;
-        const char* written = block + pending;
-        char result[ResultCapacity];
+        TSplicedRuns runs = FSplice.Start(block + pending);
         while (p < stop) {
             p = FindFirstOfPair<'-', '/'>(p, stop);
             if (p == stop) break;
             const char* const start = p - YearLength;
-            const auto before = static_cast<std::size_t>(start - written);
-            // After a short run of bytes since the last date, the result goes
-            // straight into the output behind them, and is kept only when a
-            // date stands here. A run of a line's length is copied into
-            // place first, whatever stands here: a fixed copy costs less
-            // than one by its length.
-            const bool inPlace = before <= ShortRun;
-            char* const runOut = inPlace ? FOutput.Reserve(before + RoomPastRun) : nullptr;
-            char* const room = inPlace ? runOut + before : result;
-            const bool copiedWhole = before <= WholeCopiedRun;
-            if (copiedWhole) std::memcpy(runOut, written, WholeCopiedRun);
+            // The result goes behind the run into place, and is kept only
+            // when a date stands here.
+            char* const room = FSplice.RunUpTo(runs, start);
             const textdates::TConvertedDate date = textdates::ConvertDateAt(p, end, Target, FIso, room);
             if (date.End == nullptr) {
                 ++p;
                 continue;
             }
-            if (inPlace) {
-                if (!copiedWhole) std::memcpy(runOut, written, before);
-                FOutput.Commit(before + date.Size);
-            } else {
-                Write(written, start);
-                FOutput.Put({result, date.Size});
-            }
-            written = date.End;
+            TSplice::Advance(runs, {start, date.End}, room + date.Size);
             p = date.End + YearLength;
         }
+        FSplice.GiveBackRoom(runs);
+        const char* const written = runs.Unwritten;
         return static_cast<std::size_t>(written - block);
     }
 
@@ -138,6 +118,7 @@ private:
     }
 
     TBufferedOutput& FOutput;  // borrowed: the run's own
+    TSplice FSplice;
     TConversionTarget FTarget;  // Both converts as Calendar in text
     bool FIso;
     std::unique_ptr<char[]> FBlock;

@@ -2,9 +2,11 @@
 // block not yet written go out in runs, from the end of one converted entry
 // to the start of the next, whatever lies between, each copied into room
 // taken in the output for many at once, and each entry's result written
-// right behind its run. A short run is one copy of a fixed size, which
-// costs less than a copy by its length: the block it comes from must hold
-// RunCopySize readable bytes past its end.
+// right behind its run. A short run is one copy of a fixed size, CopySize,
+// which costs less than a copy by its length: the block it comes from must
+// hold CopySize readable bytes past its end. Field mode's runs, between the
+// fields of short lines, are short; text mode's, a log line's length, are
+// longer.
 #pragma once
 
 #include <algorithm>
@@ -15,11 +17,8 @@
 #include "cli/results/EntryResult.h"
 #include "cli/streams/BufferedOutput.h"
 
-// Runs up to this long are copied in one piece of this size.
-inline constexpr std::size_t RunCopySize = 32;
 // The output taken at once: room for the runs and results of many lines.
 inline constexpr std::size_t SplicedRoom = 4096;
-static_assert(SplicedRoom >= RunCopySize + ResultCapacity);
 
 // Where the runs stand. The calls that are not inlined take it and give it
 // back by value, so that the loops that use it keep it in registers.
@@ -32,8 +31,11 @@ struct TSplicedRuns {
     char* LastShortRun;
 };
 
+template <std::size_t CopySize>
 class TSplicedOutput {
 public:
+    static_assert(SplicedRoom >= CopySize + ResultCapacity);
+
     explicit TSplicedOutput(TBufferedOutput& output) noexcept : FOutput(output) {}
 
     // Runs from unwritten on, room taken.
@@ -49,7 +51,7 @@ public:
         runs.Room = FOutput.Reserve(SplicedRoom);
         runs.Next = runs.Room;
         runs.RoomEnd = runs.Room + SplicedRoom;
-        runs.LastShortRun = runs.RoomEnd - (RunCopySize + ResultCapacity);
+        runs.LastShortRun = runs.RoomEnd - (CopySize + ResultCapacity);
     }
 
     void GiveBackRoom(const TSplicedRuns& runs) noexcept
@@ -70,13 +72,13 @@ public:
     [[gnu::always_inline]] char* RunUpTo(TSplicedRuns& runs, const char* const entry)
     {
         const auto before = static_cast<std::size_t>(entry - runs.Unwritten);
-        if (before > RunCopySize || runs.Next > runs.LastShortRun) {
+        if (before > CopySize || runs.Next > runs.LastShortRun) {
             runs = LongRunUpTo(runs, entry);
             // The run went out on its own, or into the room.
             return runs.Next + (entry - runs.Unwritten);
         }
         // What lies past the run is written over.
-        std::memcpy(runs.Next, runs.Unwritten, RunCopySize);
+        std::memcpy(runs.Next, runs.Unwritten, CopySize);
         return runs.Next + before;
     }
 
@@ -100,7 +102,7 @@ private:
             runs.Unwritten = entry;
             return runs;
         }
-        const std::size_t copied = std::max(before, RunCopySize);
+        const std::size_t copied = std::max(before, CopySize);
         if (runs.RoomEnd - runs.Next < static_cast<std::ptrdiff_t>(copied + ResultCapacity)) {
             GiveBackRoom(runs);
             TakeRoom(runs);
