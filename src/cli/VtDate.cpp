@@ -55,7 +55,7 @@ bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBuffer
         const std::string_view entry = TrimEntry(argument);
         // A blank entry gives a blank line, as a blank line of input does.
         const TEntryAnswer answer =
-            entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, result, size, message);
+            entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, CommonRouteOf(rules), result, size, message);
         switch (answer) {
         case TEntryAnswer::Converted:
             result[size] = '\n';

@@ -4,6 +4,7 @@
 // to the next) at every two places. What is read lies alone on the heap at
 // exactly its size, so that the sanitizers catch a byte read outside it.
 #include <algorithm>
+#include <initializer_list>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -130,45 +131,47 @@ bool IsOrdinalDateByTheForm(const char* date)
     return true;
 }
 
-TEST(SwarTwins, ReadOrdinalDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
+// An eight-byte reader's SWAR and plain twins over every byte and pair of
+// edge bytes changed in each text: the same answer, and the one the form's
+// own rule gives.
+using TEightByteReader = fixeddigits::TEightDigits (*)(const char*);
+
+void ExpectTwinsReadAlike(std::initializer_list<const char*> texts, TEightByteReader plainReader,
+                          TEightByteReader swarReader, bool (*isOfTheForm)(const char*))
 {
-    int dates = 0;
+    int read = 0;
     int others = 0;
-    for (const char* date : {"1234-678", "2026/253", "0000-000", "9999/999"}) {
-        ForEveryChange(date, [&](const char* p, const char*) {
-            const fixeddigits::TEightDigits plain = commonforms::ReadOrdinalDigitsPlain(p);
-            const fixeddigits::TEightDigits swar = commonforms::ReadOrdinalDigitsSwar(p);
-            ASSERT_EQ(plain.AllDigits, IsOrdinalDateByTheForm(p)) << std::string_view(p, 8);
+    for (const char* text : texts) {
+        ForEveryChange(text, [&](const char* p, const char*) {
+            const fixeddigits::TEightDigits plain = plainReader(p);
+            const fixeddigits::TEightDigits swar = swarReader(p);
+            ASSERT_EQ(plain.AllDigits, isOfTheForm(p)) << std::string_view(p, 8);
             ASSERT_EQ(swar.AllDigits, plain.AllDigits) << std::string_view(p, 8);
             if (plain.AllDigits) {
                 ASSERT_EQ(swar.Values, plain.Values) << std::string_view(p, 8);
             }
-            ++(plain.AllDigits ? dates : others);
+            ++(plain.AllDigits ? read : others);
         });
     }
-    EXPECT_GT(dates, 100);
+    EXPECT_GT(read, 100);
     EXPECT_GT(others, 10000);
+}
+
+bool IsEightDigits(const char* p)
+{
+    return std::all_of(p, p + 8, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(SwarTwins, ReadOrdinalDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
+{
+    ExpectTwinsReadAlike({"1234-678", "2026/253", "0000-000", "9999/999"}, commonforms::ReadOrdinalDigitsPlain,
+                         commonforms::ReadOrdinalDigitsSwar, IsOrdinalDateByTheForm);
 }
 
 TEST(SwarTwins, ReadEightDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
 {
-    int digits = 0;
-    int others = 0;
-    for (const char* text : {"12345678", "19991231", "00000000", "99999999"}) {
-        ForEveryChange(text, [&](const char* p, const char*) {
-            const fixeddigits::TEightDigits plain = commonforms::ReadEightDigitsPlain(p);
-            const fixeddigits::TEightDigits swar = commonforms::ReadEightDigitsSwar(p);
-            const bool allDigits = std::all_of(p, p + 8, [](char c) { return c >= '0' && c <= '9'; });
-            ASSERT_EQ(plain.AllDigits, allDigits) << std::string_view(p, 8);
-            ASSERT_EQ(swar.AllDigits, plain.AllDigits) << std::string_view(p, 8);
-            if (plain.AllDigits) {
-                ASSERT_EQ(swar.Values, plain.Values) << std::string_view(p, 8);
-            }
-            ++(plain.AllDigits ? digits : others);
-        });
-    }
-    EXPECT_GT(digits, 100);
-    EXPECT_GT(others, 10000);
+    ExpectTwinsReadAlike({"12345678", "19991231", "00000000", "99999999"}, commonforms::ReadEightDigitsPlain,
+                         commonforms::ReadEightDigitsSwar, IsEightDigits);
 }
 
 TEST(SwarTwins, LeapYearIndexOfTheDigitPairsAgreesWithTheCalendarOverEveryYear)

@@ -119,6 +119,24 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
     return TResultsHolding::Nothing;
 }
 
+// What the common route may take under a run's rules, asked once: the
+// separator of the calendar dates it writes for YYYY-DDD and YYYYDDD (none
+// when the general path converts them), and whether YYYYMMDD takes it, with
+// --iso. A loop over many entries keeps it at hand, where the rules
+// themselves would be read again for every entry.
+struct TCommonRoute {
+    static constexpr char NoOrdinalDates = 0;
+    char OrdinalSeparator = NoOrdinalDates;
+    bool CalendarDates = false;
+    bool Iso = false;
+};
+
+constexpr TCommonRoute CommonRouteOf(const TEntryRules& rules) noexcept
+{
+    return {ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : TCommonRoute::NoOrdinalDates,
+            ConvertsCalendarDatesAtOnce(rules), rules.Iso};
+}
+
 // The pieces that copy the 'T' and time of a date-time whose time
 // IsZonedTimeAtOnce takes, whatever its size: the first bytes, and the last
 // ones, which the date before them makes readable.
@@ -167,41 +185,46 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
 // them straight: the result's size in
 // out, with no call made; 0 for any other entry, and for a refusal, which
 // the general path explains.
-[[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TEntryRules& rules,
+[[gnu::always_inline]] inline std::size_t ConvertCommonForms(std::string_view entry, const TCommonRoute& route,
                                                              char* out) noexcept
 {
     using namespace commonforms;
     const char* const bytes = entry.data();
     if (entry.size() < BareOrdinalDateLength) return 0;
     if (fixeddigits::IsDateSeparator(bytes[SeparatorPlace])) {
-        if (entry.size() == BareOrdinalDateLength || !ConvertsOrdinalDatesAtOnce(rules)) return 0;
-        if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, DateSeparatorOf(rules), out);
+        if (entry.size() == BareOrdinalDateLength || route.OrdinalSeparator == TCommonRoute::NoOrdinalDates) return 0;
+        if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, route.OrdinalSeparator, out);
         return ConvertOrdinalDateTime(entry, out);
     }
     if (entry.size() == BareOrdinalDateLength) {
         // The window's YYYYDDD is YYYY-DDD without its separator where the
         // year has no leading zeros to lose (0099 takes the current
         // century) and the day lies inside the year (else it rolls over).
-        if (!ConvertsOrdinalDatesAtOnce(rules) || (bytes[0] == '0' && bytes[1] == '0')) return 0;
+        if (route.OrdinalSeparator == TCommonRoute::NoOrdinalDates || (bytes[0] == '0' && bytes[1] == '0')) return 0;
         char date[OrdinalDateLength];
         std::memcpy(date, bytes, SeparatorPlace);
         date[SeparatorPlace] = '-';
         std::memcpy(date + SeparatorPlace + 1, bytes + SeparatorPlace, OrdinalDateLength - SeparatorPlace - 1);
-        return ConvertOrdinalDate(date, DateSeparatorOf(rules), out);
+        return ConvertOrdinalDate(date, route.OrdinalSeparator, out);
     }
-    if (entry.size() == BareCalendarDateLength && ConvertsCalendarDatesAtOnce(rules)) {
-        return ConvertCalendarDate(bytes, rules.Iso, out);
-    }
+    if (entry.size() == BareCalendarDateLength && route.CalendarDates) return ConvertCalendarDate(bytes, route.Iso, out);
     return 0;
 }
 
 // The one conversion of an entry (trimmed, at most LongestEntryText bytes)
 // into out, room for ResultCapacity bytes: the common route first, then
-// the general path, which gives the same answer for every entry.
+// the general path, which gives the same answer for every entry. route:
+// the rules' own (CommonRouteOf), asked once by a loop over many entries.
+[[gnu::always_inline]] inline TEntryResult ConvertEntry(std::string_view entry, const TEntryRules& rules,
+                                                        const TCommonRoute& route, char* out) noexcept
+{
+    const std::size_t size = ConvertCommonForms(entry, route, out);
+    if (size != 0) return {TEntryOutcome::Converted, size};
+    return ConvertEntryInGeneral(entry, rules, out);
+}
+
 [[gnu::always_inline]] inline TEntryResult ConvertEntry(std::string_view entry, const TEntryRules& rules,
                                                         char* out) noexcept
 {
-    const std::size_t size = ConvertCommonForms(entry, rules, out);
-    if (size != 0) return {TEntryOutcome::Converted, size};
-    return ConvertEntryInGeneral(entry, rules, out);
+    return ConvertEntry(entry, rules, CommonRouteOf(rules), out);
 }

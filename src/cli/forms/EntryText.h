@@ -94,14 +94,15 @@ enum class TEntryAnswer {
 // refused) converted into out (room for ResultCapacity bytes), with
 // the result's size; or why it was refused, in message. Nothing is
 // allocated for an entry that converts.
-[[gnu::always_inline]] inline TEntryAnswer AnswerEntry(std::string_view entry, const TEntryRules& rules, char* out,
+[[gnu::always_inline]] inline TEntryAnswer AnswerEntry(std::string_view entry, const TEntryRules& rules,
+                                                       const TCommonRoute& route, char* out,
                                                         std::size_t& size, std::string& message)
 {
     if (entry.size() > LongestEntryText) [[unlikely]] {
         message = TooLongEntryMessage(TLongText(entry), rules);
         return TEntryAnswer::Refused;
     }
-    const TEntryResult result = ConvertEntry(entry, rules, out);
+    const TEntryResult result = ConvertEntry(entry, rules, route, out);
     if (result.Outcome == TEntryOutcome::Converted) {
         size = result.Size;
         return TEntryAnswer::Converted;

@@ -28,7 +28,7 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FCommonRouteSeparator(ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : NoCommonRoute),
+          FCommonRoute(CommonRouteOf(rules)), FCommonRouteSeparator(FCommonRoute.OrdinalSeparator),
           FSplice(output)
     {
     }
@@ -42,7 +42,7 @@ private:
     static constexpr std::size_t HeldFieldRoom = LongestPaddedText + 1;
     // FCommonRouteSeparator when the rules convert YYYY-DDD by the general
     // path only.
-    static constexpr char NoCommonRoute = 0;
+    static constexpr char NoCommonRoute = TCommonRoute::NoOrdinalDates;
     // The field of a loop that reads it from the selection, for any number.
     static constexpr std::uint32_t AnyField = 0;
     // Runs between the fields of short lines are copied in one piece of this
@@ -166,8 +166,10 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
-    // The separator of the calendar date that the common route writes for
-    // YYYY-DDD, or NoCommonRoute: the rules' own, asked once.
+    // What the common route takes, the rules' own, asked once; and the
+    // separator of the calendar date it writes for YYYY-DDD, or
+    // NoCommonRoute, which the loops keep at hand.
+    const TCommonRoute FCommonRoute;
     const char FCommonRouteSeparator;
     TSplice FSplice;
 

@@ -11,6 +11,7 @@
 bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules)
 {
     TLineReader lines(input);
+    const TCommonRoute route = CommonRouteOf(rules);
     TLine line;
     bool allConverted = true;
     std::string message;
@@ -29,7 +30,7 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
             // A blank line, or an entry of the kind that is not converted:
             // the line as it was, its CR and blanks too. Data has blank dates.
             const TEntryAnswer answer =
-                entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, result, size, message);
+                entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, route, result, size, message);
             switch (answer) {
             case TEntryAnswer::Converted:
                 result[size] = '\n';

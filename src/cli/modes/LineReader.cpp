@@ -21,15 +21,6 @@ std::size_t ContentLength(const char* begin, std::size_t length) noexcept
     return length > 0 && begin[length - 1] == '\r' ? length - 1 : length;
 }
 
-// Most lines that hold an entry end within their first bytes, a date-time's
-// too: a window of them is looked at, in one test, before any search that
-// loops.
-inline const char* FirstLookLineFeed(const char* begin) noexcept
-{
-    const std::uint32_t lineFeeds = LoadMaskOf(begin, '\n');
-    return lineFeeds == 0 ? nullptr : begin + std::countr_zero(lineFeeds);
-}
-
 }  // namespace
 
 TLineReader::TLineReader(TByteSource& source) : FSource(source), FBlock(new char[InputBlockSize])
@@ -47,13 +38,12 @@ const char* TLineReader::FindLineEnd(const char* begin, std::size_t size) const 
     return static_cast<const char*>(std::memchr(begin, '\n', size));
 }
 
-bool TLineReader::Next(TLine& line)
+bool TLineReader::NextInGeneral(TLine& line)
 {
     for (;;) {
         const char* const begin = FBlock.get() + FBegin;
         const std::size_t size = FEnd - FBegin;
-        const char* found = !FSkipping && size >= LoadSize ? FirstLookLineFeed(begin) : nullptr;
-        if (found == nullptr) found = FindLineEnd(begin, size);
+        const char* const found = FindLineEnd(begin, size);
         if (found != nullptr) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
             if (FSkipping || ContentLength(begin, length) > LongestPaddedText) {

@@ -5,11 +5,14 @@
 // whatever the input.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "cli/forms/EntryText.h"
+#include "cli/scan/ByteSearch.h"
 #include "cli/streams/ByteStreams.h"
 
 struct TLine {
@@ -26,10 +29,26 @@ public:
 
     // The next line, or false at the end of the input. A last line without
     // LF is a line as well. The view is valid until the next call. Throws
-    // EStreamError when the input cannot be read.
-    bool Next(TLine& line);
+    // EStreamError when the input cannot be read. Inline, for the lines of
+    // entries: most end within one load of their first bytes.
+    bool Next(TLine& line)
+    {
+        if (!FSkipping && FEnd - FBegin >= LoadSize) {
+            const char* const begin = FBlock.get() + FBegin;
+            const std::uint32_t lineFeeds = LoadMaskOf(begin, '\n');
+            if (lineFeeds != 0) {
+                const auto length = static_cast<std::size_t>(std::countr_zero(lineFeeds));
+                line = {std::string_view(begin, length), nullptr};
+                FBegin += length + 1;
+                return true;
+            }
+        }
+        return NextInGeneral(line);
+    }
 
 private:
+    // Next for any line: its plain twin, which every line may take.
+    bool NextInGeneral(TLine& line);
     const char* FindLineEnd(const char* begin, std::size_t size) const noexcept;  // its LF, or nullptr
     void ReadMore();
     void StartLongLine() noexcept;  // its bytes read so far, from FBegin

@@ -25,8 +25,26 @@ inline const char* FindFirstOfPlain(const char* p, const char* const end, char a
 }
 
 #if defined(__SSE2__)
-// The same, sixteen bytes at a compare (SSE2 compare and movemask), the
-// last fewer than sixteen a byte at a time.
+// The one SSE2 compare and movemask of every search below: sixteen bytes
+// loaded at p, those equal to their lane of sought, and their lanes as the
+// bits of a mask, bit i for byte i.
+inline __m128i SixteenBytesAt(const char* const p) noexcept
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline __m128i Matches(const __m128i bytes, const __m128i sought) noexcept
+{
+    return _mm_cmpeq_epi8(bytes, sought);
+}
+
+inline std::uint32_t MaskOf(const __m128i matches) noexcept
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(matches));
+}
+
+// The first of a, b and c, sixteen bytes at a compare, the last fewer than
+// sixteen a byte at a time.
 inline const char* FindFirstOfSse2(const char* p, const char* const end, char a, char b, char c) noexcept
 {
     constexpr std::ptrdiff_t chunk = sizeof(__m128i);
@@ -34,11 +52,9 @@ inline const char* FindFirstOfSse2(const char* p, const char* const end, char a,
     const __m128i bs = _mm_set1_epi8(b);
     const __m128i cs = _mm_set1_epi8(c);
     for (; end - p >= chunk; p += chunk) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, as), _mm_cmpeq_epi8(bytes, bs)), _mm_cmpeq_epi8(bytes, cs));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
-        if (mask != 0) return p + __builtin_ctz(mask);
+        const __m128i bytes = SixteenBytesAt(p);
+        const std::uint32_t mask = MaskOf(_mm_or_si128(_mm_or_si128(Matches(bytes, as), Matches(bytes, bs)), Matches(bytes, cs)));
+        if (mask != 0) return p + std::countr_zero(mask);
     }
     return FindFirstOfPlain(p, end, a, b, c);
 }
@@ -87,7 +103,7 @@ private:
 };
 
 #if defined(__SSE2__)
-// The window loaded once into two registers, and each sought byte in every
+// The load kept in two registers, and each sought byte in every
 // lane of one: a mask is two compares and two movemasks (SSE2 compare and
 // movemask).
 class TSse2SoughtByte {
@@ -102,8 +118,7 @@ private:
 class TSse2ByteLoad {
 public:
     explicit TSse2ByteLoad(const char* const p) noexcept
-        : FFirst(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-          FSecond(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + Half)))
+        : FFirst(SixteenBytesAt(p)), FSecond(SixteenBytesAt(p + Half))
     {
     }
 
@@ -118,7 +133,7 @@ private:
 
     static std::uint32_t BitsOf(const __m128i chunk, const __m128i sought) noexcept
     {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, sought)));
+        return ::MaskOf(Matches(chunk, sought));
     }
 
     __m128i FFirst;
@@ -179,10 +194,8 @@ inline std::uint32_t PairMask32Sse2(const char* const p) noexcept
     const __m128i bits = _mm_set1_epi8(TBytePair<A, B>::Bit);
     const __m128i sought = _mm_set1_epi8(TBytePair<A, B>::Both);
     constexpr int chunk = sizeof(__m128i);
-    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + chunk));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(first, bits), sought))) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(second, bits), sought))) << chunk;
+    return MaskOf(Matches(_mm_or_si128(SixteenBytesAt(p), bits), sought)) |
+           MaskOf(Matches(_mm_or_si128(SixteenBytesAt(p + chunk), bits), sought)) << chunk;
 }
 
 // The same search thirty-two bytes at a mask. Text mode passes most bytes
