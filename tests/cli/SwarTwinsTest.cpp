@@ -164,8 +164,9 @@ bool IsEightDigits(const char* p)
 
 TEST(SwarTwins, ReadOrdinalDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
 {
-    ExpectTwinsReadAlike({"1234-678", "2026/253", "0000-000", "9999/999"}, commonforms::ReadOrdinalDigitsPlain,
-                         commonforms::ReadOrdinalDigitsSwar, IsOrdinalDateByTheForm);
+    const auto swar = [](const char* p) { return commonforms::ReadOrdinalDigitsSwar(fixeddigits::EightBytesAt(p)); };
+    ExpectTwinsReadAlike({"1234-678", "2026/253", "0000-000", "9999/999"}, commonforms::ReadOrdinalDigitsPlain, swar,
+                         IsOrdinalDateByTheForm);
 }
 
 TEST(SwarTwins, ReadEightDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)

@@ -37,14 +37,14 @@ inline constexpr std::uint64_t OrdinalDateLimits = fixeddigits::EightBytesAt("99
 static_assert(std::popcount(OrdinalSeparatorBit) == 1 &&
               (fixeddigits::EightBytesAt("0000-000") | OrdinalSeparatorBit) == OrdinalDateZeros);
 
-// The eight bytes of YYYY-DDD or YYYY/DDD at date, read at once (SWAR, has
-// more than): each digit's value in its byte, 0 at the separator's, and
-// whether all eight are so. Against the zeros a digit becomes its value
-// and any other byte lands past 9; with the separator's bit set, '-' and
-// '/' are both '/', which becomes 0 and may be no more.
-constexpr fixeddigits::TEightDigits ReadOrdinalDigitsSwar(const char* date) noexcept
+// The eight bytes of YYYY-DDD or YYYY/DDD, as one word (EightBytesAt),
+// read at once (SWAR, has more than): each digit's value in its byte, 0 at
+// the separator's, and whether all eight are so. Against the zeros a digit
+// becomes its value and any other byte lands past 9; with the separator's
+// bit set, '-' and '/' are both '/', which becomes 0 and may be no more.
+constexpr fixeddigits::TEightDigits ReadOrdinalDigitsSwar(std::uint64_t date) noexcept
 {
-    const std::uint64_t values = (fixeddigits::EightBytesAt(date) | OrdinalSeparatorBit) ^ OrdinalDateZeros;
+    const std::uint64_t values = (date | OrdinalSeparatorBit) ^ OrdinalDateZeros;
     return {values, fixeddigits::HasMoreThan(values, OrdinalDateLimits) == 0};
 }
 
@@ -65,16 +65,48 @@ constexpr fixeddigits::TEightDigits ReadOrdinalDigitsPlain(const char* date) noe
     return digits;
 }
 
+constexpr fixeddigits::TEightDigits ReadOrdinalDigits(std::uint64_t date) noexcept
+{
+    if constexpr (fastpaths::SwarPaths) {
+        return ReadOrdinalDigitsSwar(date);
+    } else {
+        char bytes[OrdinalDateLength]{};
+        for (int i = 0; i < static_cast<int>(OrdinalDateLength); ++i) bytes[i] = static_cast<char>(fixeddigits::ByteOf(date, i));
+        return ReadOrdinalDigitsPlain(bytes);
+    }
+}
+
 constexpr fixeddigits::TEightDigits ReadOrdinalDigits(const char* date) noexcept
 {
-    if constexpr (fastpaths::SwarPaths) return ReadOrdinalDigitsSwar(date);
-    else return ReadOrdinalDigitsPlain(date);
+    return ReadOrdinalDigits(fixeddigits::EightBytesAt(date));
+}
+
+// The window's YYYYDDD at p as the word of YYYY-DDD: the year's four
+// bytes, '-', the day's three, in two loads that stay inside the entry. No
+// bytes are stored to be loaded again: a load over several smaller stores
+// waits for them (a failed store-to-load forwarding), which made YYYYDDD a
+// third slower than YYYY-DDD.
+inline std::uint64_t OrdinalDateWordOfBare(const char* p) noexcept
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t year = 0;
+        std::uint32_t fromFourth = 0;  // the year's last byte and the day's three
+        std::memcpy(&year, p, sizeof year);
+        std::memcpy(&fromFourth, p + SeparatorPlace - 1, sizeof fromFourth);
+        constexpr int bitsPerByte = 8;
+        return year | std::uint64_t{'-'} << (bitsPerByte * SeparatorPlace) |
+               std::uint64_t{fromFourth >> bitsPerByte} << (bitsPerByte * (SeparatorPlace + 1));
+    } else {
+        const char date[OrdinalDateLength] = {p[0], p[1], p[2], p[3], '-', p[4], p[5], p[6]};
+        return fixeddigits::EightBytesAt(date);
+    }
 }
 
 static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026-253").Values), 0) == 20);
 static_assert(fixeddigits::ByteOf(fixeddigits::DigitPairs(ReadOrdinalDigits("2026/253").Values), 5) == 25);
 static_assert(!ReadOrdinalDigits("2026-2x3").AllDigits && !ReadOrdinalDigits("2026.253").AllDigits);
-static_assert(ReadOrdinalDigitsSwar("2026-253").Values == ReadOrdinalDigitsPlain("2026-253").Values);
+static_assert(ReadOrdinalDigitsSwar(fixeddigits::EightBytesAt("2026-253")).Values ==
+              ReadOrdinalDigitsPlain("2026-253").Values);
 
 // 1 for a leap year, else 0, from the year's pairs of digits, with no
 // division: a year of a century is leap when its last two are a multiple
@@ -158,14 +190,14 @@ static_assert(ReadEightDigits("19991231").AllDigits && !ReadEightDigits("1999-23
     return static_cast<std::size_t>(resulttext::PutOrdinalDate(out, year, dayOfYear, '-') - out);
 }
 
-// The eight bytes at date, YYYY-DDD or YYYY/DDD, as the calendar date
-// YYYY?MM?DD with the separator given, written to out (room for
-// CalendarDateLength + 2 bytes). The year stays as it was written. 0 when
-// they are not such a date of a year from 0001 on with its day inside the
-// year.
-[[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date,
-                                                             const resulttext::TMonthDaySeparators separators,
-                                                             char* out) noexcept
+// The eight bytes of YYYY-DDD or YYYY/DDD, as one word, as the calendar
+// date YYYY?MM?DD with the separator given, written to out (room for
+// CalendarDateLength + 2 bytes); year: the four bytes of the year as it was
+// written, which stay so. 0 when they are not such a date of a year from
+// 0001 on with its day inside the year.
+[[gnu::always_inline]] inline std::size_t ConvertOrdinalDateWord(const std::uint64_t date, const char* const year,
+                                                                 const resulttext::TMonthDaySeparators separators,
+                                                                 char* out) noexcept
 {
     using namespace fixeddigits;
     // All eight bytes at once; a test that fails leaves at once, so that
@@ -184,9 +216,17 @@ static_assert(ReadEightDigits("19991231").AllDigits && !ReadEightDigits("1999-23
     const std::uint64_t monthDay =
         resulttext::MonthDayTextOf(LeapYearIndexOf(centuries, yearOfCentury), static_cast<std::int32_t>(dayOfYear));
     if (monthDay == 0) return 0;
-    std::memcpy(out, date, SeparatorPlace);
+    std::memcpy(out, year, SeparatorPlace);
     resulttext::PutMonthDayText(out + SeparatorPlace, monthDay, separators);
     return CalendarDateLength;
+}
+
+// The same for the eight bytes at date, YYYY-DDD or YYYY/DDD.
+[[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date,
+                                                             const resulttext::TMonthDaySeparators separators,
+                                                             char* out) noexcept
+{
+    return ConvertOrdinalDateWord(fixeddigits::EightBytesAt(date), date, separators, out);
 }
 
 [[gnu::always_inline]] inline std::size_t ConvertOrdinalDate(const char* date, char separator, char* out) noexcept

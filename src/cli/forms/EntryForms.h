@@ -201,11 +201,8 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
         // year has no leading zeros to lose (0099 takes the current
         // century) and the day lies inside the year (else it rolls over).
         if (route.OrdinalSeparator == TCommonRoute::NoOrdinalDates || (bytes[0] == '0' && bytes[1] == '0')) return 0;
-        char date[OrdinalDateLength];
-        std::memcpy(date, bytes, SeparatorPlace);
-        date[SeparatorPlace] = '-';
-        std::memcpy(date + SeparatorPlace + 1, bytes + SeparatorPlace, OrdinalDateLength - SeparatorPlace - 1);
-        return ConvertOrdinalDate(date, route.OrdinalSeparator, out);
+        return ConvertOrdinalDateWord(OrdinalDateWordOfBare(bytes), bytes,
+                                      resulttext::MonthDaySeparatorsOf(route.OrdinalSeparator), out);
     }
     if (entry.size() == BareCalendarDateLength && route.CalendarDates) return ConvertCalendarDate(bytes, route.Iso, out);
     return 0;
