@@ -123,7 +123,8 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
 // separator of the calendar dates it writes for YYYY-DDD and YYYYDDD (none
 // when the general path converts them), and whether YYYYMMDD takes it, with
 // --iso. A loop over many entries keeps it at hand, where the rules
-// themselves would be read again for every entry.
+// themselves would be read again for every entry (5 to 7 instructions a
+// line, callgrind).
 struct TCommonRoute {
     static constexpr char NoOrdinalDates = 0;
     char OrdinalSeparator = NoOrdinalDates;
@@ -173,6 +174,9 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
     const char* const time = bytes + OrdinalDateLength + 1;
     const char* const end = bytes + entry.size();
+    // The commonest shape, checked and copied in fixed pieces: 61
+    // instructions a date-time fewer than the general time's reader
+    // (callgrind), 4% of the CPU time in a spread too wide to tell.
     if (timeofday::IsZonedTimeAtOnce(time, end)) [[likely]] return ConvertZonedDateTime(bytes, end, out);
     if (!timeofday::IsTimeOfDay(time, end)) return 0;
     const std::size_t size = ConvertOrdinalDate(bytes, '-', out);

@@ -8,7 +8,7 @@
 bool TFieldFilter::Run(TByteSource& input)
 {
     // Past the bytes read, room for a run's copy of a fixed size and a
-    // window's read.
+    // load of a line's first bytes.
     const std::unique_ptr<char[]> block(new char[InputBlockSize + BlockSlack]);
     for (;;) {
         std::size_t read = 0;

@@ -112,8 +112,10 @@ private:
 
     // The lines from p whose LF lies in the load of their first bytes,
     // before end: where the first other line starts, everything before it
-    // written. Most lines of an export are such, and need no marks of the
-    // block.
+    // written. Most lines of an export are such. Where the common route
+    // converts YYYY-DDD, fields 1 to 3, which most exports convert, have
+    // loops of their own that know the field's number (13 instructions a
+    // CSV line fewer under callgrind).
     const char* ConsumeShortLines(const char* const p, const char* const end);
 
     // ConsumeShortLines for field FixedField, or for the selection's field

@@ -56,15 +56,15 @@ const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const e
     const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
     const TSoughtByte lineFeeds('\n');
     const TSoughtByte delimiters(FSelection.Delimiter);
-    const bool plainDates = FixedField != AnyField || FCommonRouteSeparator != NoCommonRoute;
-    const resulttext::TMonthDaySeparators plainSeparators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
+    const bool commonRoute = FixedField != AnyField || FCommonRouteSeparator != NoCommonRoute;
+    const resulttext::TMonthDaySeparators commonSeparators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
     std::uint64_t lineNumber = FLineNumber;
     for (;;) {
         // The bytes past the input are zeros (Run): a line that ends in
-        // the window ends in the input. A window with no LF holds the
-        // end of the input or a longer line.
-        const TByteLoad window(p);
-        const std::uint32_t lineEnds = window.MaskOf(lineFeeds);
+        // the load ends in the input. A load with no LF holds the end of
+        // the input or a longer line.
+        const TByteLoad load(p);
+        const std::uint32_t lineEnds = load.MaskOf(lineFeeds);
         if (lineEnds == 0) break;
         const std::size_t length = LowestMark(lineEnds);
         ++lineNumber;
@@ -76,9 +76,9 @@ const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const e
         } else {
             // The line's delimiters and LF, and those of lines after it,
             // which its fields do not reach.
-            const TFieldPlace place = PlaceInMarks(window.MaskOf(delimiters) | lineEnds, length, fieldNumber);
-            if (place.Fields < fieldNumber || !plainDates ||
-                !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, plainSeparators, runs)) {
+            const TFieldPlace place = PlaceInMarks(load.MaskOf(delimiters) | lineEnds, length, fieldNumber);
+            if (place.Fields < fieldNumber || !commonRoute ||
+                !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, commonSeparators, runs)) {
                 FLineNumber = lineNumber;
                 runs = ConsumeFieldOfLine(p, length, place, runs);
             }

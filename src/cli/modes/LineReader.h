@@ -30,7 +30,8 @@ public:
     // The next line, or false at the end of the input. A last line without
     // LF is a line as well. The view is valid until the next call. Throws
     // EStreamError when the input cannot be read. Inline, for the lines of
-    // entries: most end within one load of their first bytes.
+    // entries: most end within one load of their first bytes (41
+    // instructions a line fewer than a call, callgrind).
     bool Next(TLine& line)
     {
         if (!FSkipping && FEnd - FBegin >= LoadSize) {

@@ -74,8 +74,8 @@ inline const char* FindFirstOf(const char* p, const char* const end, char a, cha
 inline constexpr std::size_t LoadSize = 32;
 
 // The LoadSize bytes at p, all readable, searched for one byte after
-// another: bit i of a mask for p[i]. A byte sought in many windows is made
-// ready once (TSoughtByte). The plain window reads its bytes one at a time.
+// another: bit i of a mask for p[i]. A byte sought in many loads is made
+// ready once (TSoughtByte). The plain load reads its bytes one at a time.
 class TPlainSoughtByte {
 public:
     explicit TPlainSoughtByte(const char byte) noexcept : FByte(byte) {}
