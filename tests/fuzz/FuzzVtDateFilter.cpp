@@ -208,20 +208,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    std::vector<std::string_view> inputLines = LinesOf(input);
-    std::vector<std::string_view> outputLines = LinesOf(run.Output);
-    // A byte order mark at the start passes through ahead of the first
-    // line's own output: both lines are looked at without it.
+    // A byte order mark at the start passes through ahead of everything
+    // else, and the input is read after it: both are looked at without it.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (!inputLines.empty() && inputLines.front().starts_with(byteOrderMark)) {
-        Require(!outputLines.empty() && outputLines.front().starts_with(byteOrderMark));
-        inputLines.front().remove_prefix(byteOrderMark.size());
-        outputLines.front().remove_prefix(byteOrderMark.size());
+    std::string_view inputText = input;
+    std::string_view outputText = run.Output;
+    if (inputText.starts_with(byteOrderMark)) {
+        Require(outputText.starts_with(byteOrderMark));
+        inputText.remove_prefix(byteOrderMark.size());
+        outputText.remove_prefix(byteOrderMark.size());
     }
+    const std::vector<std::string_view> inputLines = LinesOf(inputText);
+    std::vector<std::string_view> outputLines = LinesOf(outputText);
     // With --field, a last line without LF can be converted to nothing: JD
     // Edwards' blank date in a field of its own.
-    const bool lastLineOpen = !input.empty() && input.back() != '\n';
-    if (field.Field != 0 && lastLineOpen && (run.Output.empty() || run.Output.back() == '\n')) {
+    const bool lastLineOpen = !inputText.empty() && inputText.back() != '\n';
+    if (field.Field != 0 && lastLineOpen && (outputText.empty() || outputText.back() == '\n')) {
         outputLines.push_back({});
     }
     Require(outputLines.size() == inputLines.size());
@@ -245,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.ExitCode == (previous > 0 ? 1 : 0));
 
     if (field.Field == 0) {
-        Require(run.Output.empty() || run.Output.back() == '\n');
+        Require(outputText.empty() || outputText.back() == '\n');
         for (std::size_t i = 0; i < outputLines.size(); ++i) {
             const bool blankDate = jde && IsBlankJdeDate(inputLines[i]);
             const bool blankLine = inputLines[i].find_first_not_of(" \t\r") == std::string_view::npos;
