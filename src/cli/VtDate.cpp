@@ -52,11 +52,7 @@ bool ConvertArguments(const TOptions& options, const TEntryRules& rules, TBuffer
     for (const std::string_view argument : options.Entries) {
         char* const result = output.Reserve(ResultCapacity + 1);
         std::size_t size = 0;
-        const std::string_view entry = TrimEntry(argument);
-        // A blank entry gives a blank line, as a blank line of input does.
-        const TEntryAnswer answer =
-            entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, CommonRouteOf(rules), result, size, message);
-        switch (answer) {
+        switch (AnswerEntry(TrimEntry(argument), rules, CommonRouteOf(rules), result, size, message)) {
         case TEntryAnswer::Converted:
             result[size] = '\n';
             output.Commit(size + 1);

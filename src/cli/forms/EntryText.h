@@ -90,14 +90,15 @@ enum class TEntryAnswer {
     Refused,    // why is in the message
 };
 
-// A trimmed entry (of any length: a longer one than LongestEntryText is
-// refused) converted into out (room for ResultCapacity bytes), with
+// A trimmed entry (of any length: a blank one, empty, is kept as a blank
+// date; a longer one than LongestEntryText is refused) converted into out (room for ResultCapacity bytes), with
 // the result's size; or why it was refused, in message. Nothing is
 // allocated for an entry that converts.
 [[gnu::always_inline]] inline TEntryAnswer AnswerEntry(std::string_view entry, const TEntryRules& rules,
                                                        const TCommonRoute& route, char* out,
                                                         std::size_t& size, std::string& message)
 {
+    if (entry.empty()) return TEntryAnswer::Kept;  // data has blank dates
     if (entry.size() > LongestEntryText) [[unlikely]] {
         message = TooLongEntryMessage(TLongText(entry), rules);
         return TEntryAnswer::Refused;

@@ -28,7 +28,7 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FCommonRoute(CommonRouteOf(rules)), FCommonRouteSeparator(FCommonRoute.OrdinalSeparator),
+          FCommonRoute(CommonRouteOf(rules)),
           FSplice(output)
     {
     }
@@ -40,8 +40,8 @@ private:
     // A field is held with room for the CR of a CR LF after it, which is
     // the line's end and not the field's.
     static constexpr std::size_t HeldFieldRoom = LongestPaddedText + 1;
-    // FCommonRouteSeparator when the rules convert YYYY-DDD by the general
-    // path only.
+    // The common route's separator when the rules convert YYYY-DDD by the
+    // general path only.
     static constexpr char NoCommonRoute = TCommonRoute::NoOrdinalDates;
     // The field of a loop that reads it from the selection, for any number.
     static constexpr std::uint32_t AnyField = 0;
@@ -168,11 +168,8 @@ private:
     const TEntryRules& FRules;
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
-    // What the common route takes, the rules' own, asked once; and the
-    // separator of the calendar date it writes for YYYY-DDD, or
-    // NoCommonRoute, which the loops keep at hand.
+    // What the common route takes, the rules' own, asked once.
     const TCommonRoute FCommonRoute;
-    const char FCommonRouteSeparator;
     TSplice FSplice;
 
     TPart FPart = TPart::BeforeField;

@@ -37,7 +37,6 @@ bool TFieldFilter::RefusedForLength(std::string_view field)
 
 bool TFieldFilter::ConvertFieldEntry(std::string_view entry, char* out, std::size_t& size)
 {
-    if (entry.empty()) return false;  // blanks only, or "" or "  ": a blank date
     switch (AnswerEntry(entry, FRules, FCommonRoute, out, size, FMessage)) {
     case TEntryAnswer::Converted: return true;
     case TEntryAnswer::Kept: return false;

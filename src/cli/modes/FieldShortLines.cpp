@@ -12,14 +12,14 @@
 const char* TFieldFilter::ConsumeLongerLines(const char* p, const char* const end)
 {
     TSplicedRuns runs = FSplice.Start(p);
-    const resulttext::TMonthDaySeparators separators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
+    const resulttext::TMonthDaySeparators separators = resulttext::MonthDaySeparatorsOf(FCommonRoute.OrdinalSeparator);
     for (;;) {
         const void* const found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
         if (found == nullptr) break;
         const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - p);
         ++FLineNumber;
         const TFieldPlace place = FindField(p, length);
-        if (place.Fields < FSelection.Field || FCommonRouteSeparator == NoCommonRoute ||
+        if (place.Fields < FSelection.Field || FCommonRoute.OrdinalSeparator == NoCommonRoute ||
             !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, separators, runs)) {
             runs = ConsumeFieldOfLine(p, length, place, runs);
         }
@@ -34,7 +34,7 @@ const char* TFieldFilter::ConsumeLongerLines(const char* p, const char* const en
 
 const char* TFieldFilter::ConsumeShortLines(const char* const p, const char* const end)
 {
-    if (FCommonRouteSeparator != NoCommonRoute) {
+    if (FCommonRoute.OrdinalSeparator != NoCommonRoute) {
         switch (FSelection.Field) {
         case 1: return ConsumeShortLinesOf<1>(p, end);
         case 2: return ConsumeShortLinesOf<2>(p, end);
@@ -56,8 +56,8 @@ const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const e
     const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
     const TSoughtByte lineFeeds('\n');
     const TSoughtByte delimiters(FSelection.Delimiter);
-    const bool commonRoute = FixedField != AnyField || FCommonRouteSeparator != NoCommonRoute;
-    const resulttext::TMonthDaySeparators commonSeparators = resulttext::MonthDaySeparatorsOf(FCommonRouteSeparator);
+    const bool commonRoute = FixedField != AnyField || FCommonRoute.OrdinalSeparator != NoCommonRoute;
+    const resulttext::TMonthDaySeparators commonSeparators = resulttext::MonthDaySeparatorsOf(FCommonRoute.OrdinalSeparator);
     std::uint64_t lineNumber = FLineNumber;
     for (;;) {
         // The bytes past the input are zeros (Run): a line that ends in

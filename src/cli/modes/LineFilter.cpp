@@ -26,17 +26,12 @@ bool RunFilter(TByteSource& input, TBufferedOutput& output, TBufferedOutput& err
             }
             message = TooLongEntryMessage(*line.TooLong, rules);
         } else {
-            const std::string_view entry = TrimEntry(line.Text);
-            // A blank line, or an entry of the kind that is not converted:
-            // the line as it was, its CR and blanks too. Data has blank dates.
-            const TEntryAnswer answer =
-                entry.empty() ? TEntryAnswer::Kept : AnswerEntry(entry, rules, route, result, size, message);
-            switch (answer) {
+            switch (AnswerEntry(TrimEntry(line.Text), rules, route, result, size, message)) {
             case TEntryAnswer::Converted:
                 result[size] = '\n';
                 output.Commit(size + 1);
                 continue;
-            case TEntryAnswer::Kept:
+            case TEntryAnswer::Kept:  // the line as it was, its CR and blanks too
                 output.Put(line.Text);
                 output.Put('\n');
                 continue;

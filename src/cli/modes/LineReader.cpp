@@ -57,8 +57,7 @@ bool TLineReader::NextInGeneral(TLine& line)
             return true;
         }
         // No LF in the bytes left: a line that has grown too long is
-        // measured from here on, and what is read of it is dropped. Its
-        // last byte may be the CR of its CR LF: it waits for the next read.
+        // measured from here on, and what is read of it is dropped.
         if (!FSkipping && size > LongestKeptLine) StartLongLine();
         if (FInputEnded && !FSkipping && ContentLength(begin, size) > LongestPaddedText) StartLongLine();
         if (FSkipping) {
