@@ -174,9 +174,11 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
     if (bytes[OrdinalDateLength] != 'T' || bytes[SeparatorPlace] != '-') return 0;
     const char* const time = bytes + OrdinalDateLength + 1;
     const char* const end = bytes + entry.size();
-    // The commonest shape, checked and copied in fixed pieces: 61
-    // instructions a date-time fewer than the general time's reader
-    // (callgrind), 4% of the CPU time in a spread too wide to tell.
+    // The commonest shape, checked and copied in fixed pieces (SWAR, has
+    // more than / has zero byte; its plain twin IsZonedTimeAtOncePlain, and
+    // IsTimeOfDay behind it): 61 instructions a date-time fewer (callgrind);
+    // without it a million date-times took 1.095x the CPU time, [1.089,
+    // 1.106] over five runs of 15 pairs.
     if (timeofday::IsZonedTimeAtOnce(time, end)) [[likely]] return ConvertZonedDateTime(bytes, end, out);
     if (!timeofday::IsTimeOfDay(time, end)) return 0;
     const std::size_t size = ConvertOrdinalDate(bytes, '-', out);

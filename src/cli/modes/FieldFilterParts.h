@@ -43,8 +43,6 @@ private:
     // The common route's separator when the rules convert YYYY-DDD by the
     // general path only.
     static constexpr char NoCommonRoute = TCommonRoute::NoOrdinalDates;
-    // The field of a loop that reads it from the selection, for any number.
-    static constexpr std::uint32_t AnyField = 0;
     // Runs between the fields of short lines are copied in one piece of this
     // size.
     static constexpr std::size_t RunCopySize = 32;
@@ -112,16 +110,12 @@ private:
 
     // The lines from p whose LF lies in the load of their first bytes,
     // before end: where the first other line starts, everything before it
-    // written. Most lines of an export are such. Where the common route
-    // converts YYYY-DDD, fields 1 to 3, which most exports convert, have
-    // loops of their own that know the field's number (13 instructions a
-    // CSV line fewer under callgrind).
-    const char* ConsumeShortLines(const char* const p, const char* const end);
-
-    // ConsumeShortLines for field FixedField, or for the selection's field
-    // when it is AnyField.
-    template <std::uint32_t FixedField>
-    [[gnu::noinline]] const char* ConsumeShortLinesOf(const char* p, const char* const end);
+    // written. Most lines of an export are such. A hot loop in a function
+    // of its own, so that what each line asks stays in registers. (Loops of
+    // their own for fields 1 to 3, which knew the field's number, saved 13
+    // instructions a CSV line but no time that five runs could tell: 0.99x
+    // [0.98, 1.03] without them. They are gone.)
+    [[gnu::noinline]] const char* ConsumeShortLines(const char* p, const char* const end);
 
     // The lines from p, at a line's start, whose LF lies in the block but
     // past the load of their first bytes, up to the next short line: where

@@ -32,31 +32,17 @@ const char* TFieldFilter::ConsumeLongerLines(const char* p, const char* const en
     return p;
 }
 
-const char* TFieldFilter::ConsumeShortLines(const char* const p, const char* const end)
-{
-    if (FCommonRoute.OrdinalSeparator != NoCommonRoute) {
-        switch (FSelection.Field) {
-        case 1: return ConsumeShortLinesOf<1>(p, end);
-        case 2: return ConsumeShortLinesOf<2>(p, end);
-        case 3: return ConsumeShortLinesOf<3>(p, end);
-        default: break;
-        }
-    }
-    return ConsumeShortLinesOf<AnyField>(p, end);
-}
-
-template <std::uint32_t FixedField>
-const char* TFieldFilter::ConsumeShortLinesOf(const char* p, const char* const end)
+const char* TFieldFilter::ConsumeShortLines(const char* p, const char* const end)
 {
     TSplicedRuns runs = FSplice.Start(p);
     // The first quote from p on: a search of the block, not of each line.
     const char* quote = FindQuote(p, end);
     // What each line asks, in registers: the output's stores may alias
     // any member. The line's number goes back before every call.
-    const std::uint32_t fieldNumber = FixedField != AnyField ? FixedField : FSelection.Field;
+    const std::uint32_t fieldNumber = FSelection.Field;
     const TSoughtByte lineFeeds('\n');
     const TSoughtByte delimiters(FSelection.Delimiter);
-    const bool commonRoute = FixedField != AnyField || FCommonRoute.OrdinalSeparator != NoCommonRoute;
+    const bool commonRoute = FCommonRoute.OrdinalSeparator != NoCommonRoute;
     const resulttext::TMonthDaySeparators commonSeparators = resulttext::MonthDaySeparatorsOf(FCommonRoute.OrdinalSeparator);
     std::uint64_t lineNumber = FLineNumber;
     for (;;) {

@@ -22,7 +22,11 @@ constexpr std::size_t YearLength = 4;
 // before it, and the bytes held back.
 constexpr std::size_t LongestCarry = History + YearLength + HeldBack;
 // Runs up to this long, a log line's worth, are copied in one piece of this
-// size before the date after them is converted into place.
+// size (a fixed-size memcpy, no call and no branch on the length) before the
+// date after them is converted into place; its plain twin is a copy by the
+// run's length, which LongRunUpTo makes for longer runs and TextRunsTest
+// holds equal at every length. With field mode's 32 a million log lines took
+// 1.35x the CPU time, [1.29, 1.39] over five runs of 15 pairs.
 constexpr std::size_t RunCopySize = 80;
 using TSplice = TSplicedOutput<RunCopySize>;
 // Bytes readable past the block's input: the copy of a run that ends near
