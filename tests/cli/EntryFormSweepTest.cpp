@@ -299,4 +299,58 @@ TEST(EntryFormSweep, TheShortPathGivesWhatTheGeneralOneGives)
     EXPECT_EQ(differences, 0);
 }
 
+// Counts of days convert by a short path of their own where they need no
+// rule beyond their kind's offset; for every kind, style and --to it gives
+// what the general path gives, result or refusal: at each end of the
+// kind's counts and of the short path's, around Excel's phantom day, across
+// the calendar, with leading zeros, a sign, and a byte spoilt.
+TEST(EntryFormSweep, TheShortPathOfCountsGivesWhatTheGeneralOneGives)
+{
+    int differences = 0;
+    const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
+        char general[ResultCapacity];
+        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
+        const TAnswer answer = AnswerOf(entry, rules);
+        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
+            ADD_FAILURE() << rules.Count->Name << " " << entry << " gives " << answer.Text << ", the general path "
+                          << std::string(general, expected.Size);
+        }
+    };
+    for (const daycount::TDayCountKind& kind : daycount::DayCountKinds) {
+        const std::int64_t first = daycount::FirstCountOf(kind);
+        const std::int64_t last = daycount::LastCountOf(kind);
+        std::vector<std::int64_t> counts;
+        for (const std::int64_t edge : {first, last, std::int64_t{0}, kind.PhantomDayAfter + kind.Offset}) {
+            for (std::int64_t count = edge - 3; count <= edge + 3; ++count) counts.push_back(count);
+        }
+        for (std::int64_t count = first; count <= last; count += 997) counts.push_back(count);
+        for (const std::int64_t count : {std::int64_t{99999999}, std::int64_t{999999999}, std::int64_t{1000000000}}) {
+            counts.push_back(count);
+        }
+        for (const bool iso : {false, true}) {
+            for (const TConversionTarget target :
+                 {TConversionTarget::Both, TConversionTarget::Calendar, TConversionTarget::Ordinal}) {
+                TEntryRules rules;
+                rules.Iso = iso;
+                rules.Target = target;
+                rules.Count = &kind;
+                for (const std::int64_t count : counts) {
+                    const std::string text = std::to_string(count);
+                    expectSame(text, rules);
+                    expectSame("00" + text, rules);
+                    expectSame("+" + text, rules);
+                    for (std::size_t place = 0; place < text.size(); ++place) {
+                        for (const char spoilt : {'/', ':', 'a', ' ', '\0', static_cast<char>(0xB5)}) {
+                            std::string entry = text;
+                            entry[place] = spoilt;
+                            expectSame(entry, rules);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cli/forms/CommonForms.h"
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/YearDay.h"
 #include "cli/results/ResultText.h"
@@ -19,57 +20,13 @@ using fixeddigits::TDigits;
 // calendar, not read, so that no count overflows.
 constexpr std::size_t LongestCount = 15;
 
-// The day number of January 1 of every year, 1..10000: a day's year is
-// found by one multiplication and a look at this table, not by division
-// through the calendar's cycles; a filter of counts does little else.
-struct TYearStarts {
-    std::int32_t Days[daynumber::LastYear + 2]{};
-
-    constexpr TYearStarts()
-    {
-        for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear + 1; ++year) {
-            Days[year] = daynumber::DayNumberOf(year, 1, 1);
-        }
-    }
-};
-
-constexpr TYearStarts YearStarts;
-
-struct TYearAndDay {
-    std::int32_t Year = 0;
-    std::int32_t DayOfYear = 0;  // 1..366
-};
-
-// The year and the day of the year of a day number from 1 to 3652059: the
-// mean year of 146097 / 400 days puts the year at most one off.
-constexpr TYearAndDay YearAndDayOf(std::int32_t dayNumber) noexcept
-{
-    constexpr std::uint64_t yearsPerCycle = 400;
-    auto year = static_cast<std::int32_t>(static_cast<std::uint64_t>(dayNumber - 1) * yearsPerCycle /
-                                          daynumber::DaysPer400Years) + 1;
-    if (YearStarts.Days[year] > dayNumber) --year;
-    else if (year < daynumber::LastYear && YearStarts.Days[year + 1] <= dayNumber) ++year;
-    return {year, dayNumber - YearStarts.Days[year] + 1};
-}
-
-static_assert(YearAndDayOf(1).Year == 1 && YearAndDayOf(1).DayOfYear == 1);
-static_assert(YearAndDayOf(730120 + 365).Year == 2000 && YearAndDayOf(730120 + 365).DayOfYear == 366);
-static_assert(YearAndDayOf(daynumber::LastDayNumber).Year == 9999 && YearAndDayOf(daynumber::LastDayNumber).DayOfYear == 365);
-
 // The count's day as the calendar date, or with --to ordinal the ordinal
 // date, each with the year.
 TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* out) noexcept
 {
-    // The month and day from the table of the days of the year.
-    const TYearAndDay day = YearAndDayOf(dayNumber);
-    const char separator = DateSeparatorOf(rules);
-    if (rules.Target == TConversionTarget::Ordinal) {
-        return Written(TEntryOutcome::Converted, out,
-                       resulttext::PutOrdinalDate(out, day.Year, day.DayOfYear, separator));
-    }
+    const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
     return Written(TEntryOutcome::Converted, out,
-                   resulttext::PutDateOfYearDay(out, day.Year, daynumber::LeapYearIndex(day.Year), day.DayOfYear,
-                                                separator));
+                   commonforms::PutDayOfNumber(out, dayNumber, toOrdinal, DateSeparatorOf(rules)));
 }
 
 // Digits with an optional leading '-' to the day they count.

@@ -125,17 +125,39 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
 // --iso. A loop over many entries keeps it at hand, where the rules
 // themselves would be read again for every entry (5 to 7 instructions a
 // line, callgrind).
+// With --count, the counts that take it: those that need no rule beyond
+// their kind's offset.
 struct TCommonRoute {
     static constexpr char NoOrdinalDates = 0;
     char OrdinalSeparator = NoOrdinalDates;
     bool CalendarDates = false;
     bool Iso = false;
+    bool Counts = false;
+    commonforms::TCountRoute CountRoute;
+    char CountSeparator = '/';
 };
+
+// The counts of a kind that take the route: its first count, or from
+// Excel's the first after its phantom 1900-02-29, to its last.
+constexpr commonforms::TCountRoute CountRouteOf(const daycount::TDayCountKind& kind, bool toOrdinal) noexcept
+{
+    const std::int64_t afterPhantom = kind.PhantomDayAfter + kind.Offset + 1;
+    const std::int64_t first = kind.PhantomDayAfter != 0 ? afterPhantom : daycount::FirstCountOf(kind);
+    return {kind.Offset, first, daycount::LastCountOf(kind), toOrdinal};
+}
 
 constexpr TCommonRoute CommonRouteOf(const TEntryRules& rules) noexcept
 {
-    return {ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : TCommonRoute::NoOrdinalDates,
-            ConvertsCalendarDatesAtOnce(rules), rules.Iso};
+    TCommonRoute route;
+    route.OrdinalSeparator = ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : TCommonRoute::NoOrdinalDates;
+    route.CalendarDates = ConvertsCalendarDatesAtOnce(rules);
+    route.Iso = rules.Iso;
+    if (rules.Count != nullptr) {
+        route.Counts = true;
+        route.CountRoute = CountRouteOf(*rules.Count, rules.Target == TConversionTarget::Ordinal);
+        route.CountSeparator = DateSeparatorOf(rules);
+    }
+    return route;
 }
 
 // The pieces that copy the 'T' and time of a date-time whose time
@@ -195,6 +217,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
                                                              char* out) noexcept
 {
     using namespace commonforms;
+    if (route.Counts) return ConvertCountAtOnce(entry, route.CountRoute, route.CountSeparator, out);
     const char* const bytes = entry.data();
     if (entry.size() < BareOrdinalDateLength) return 0;
     if (fixeddigits::IsDateSeparator(bytes[SeparatorPlace])) {
