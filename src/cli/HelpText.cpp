@@ -17,9 +17,16 @@ the year as written: vtdate 2026/253 -> 2026/09/10, vtdate 0099-001 -> 0099/01/0
 Written with a separator, a day must lie within its year, as in ISO 8601:
 vtdate 2011-366 is refused.
 
-An ISO 8601 date-time, YYYY-DDD or YYYY-MM-DD then T and the time, gives the
-other ISO form with its time as it came:
+ISO 8601 week dates, YYYY-Www-D or YYYYWwwD (a capital W; week 01 to 52, or 53
+in a year that has one; day 1, Monday, to 7, Sunday), give the calendar date:
+vtdate 2026-W51-4 -> 2026/12/17, vtdate 2025-W01-1 -> 2024/12/30. A week alone
+(YYYY-Www or YYYYWww) gives its Monday: vtdate 2026-W51 -> 2026/12/14.
+
+An ISO 8601 date-time, YYYY-DDD, YYYY-MM-DD or YYYY-Www-D then T and the time,
+gives the other ISO form (a week date its calendar date) with its time as it
+came:
   vtdate 2026-253T14:03:07Z              -> 2026-09-10T14:03:07Z
+  vtdate 2026-W51-4T14:03:07Z            -> 2026-12-17T14:03:07Z
 The time is hh:mm or hh:mm:ss (hours 00-23, minutes 00-59, seconds 00-60 for
 a leap second), the seconds with a fraction of 1 to 9 digits after . or , if
 any, then Z, +hh:mm, -hh:mm (-00:00 too) or nothing: 2026-253T23:59:60.5-00:00.
@@ -51,12 +58,18 @@ Options:
                 the blank date and gives an empty line; no roll-over
                   vtdate --jde 126351                    -> 2026/12/17
                   vtdate --jde 1999-12-31                -> 99365
-  --to KIND     convert only to KIND, calendar or ordinal: entries of the other
-                kind are written as they stand (a mixed column made one kind)
+  --to KIND     convert only to KIND, calendar, ordinal or week: entries already
+                of KIND are written as they stand (a mixed column made one kind);
+                week writes YYYY-Www-D, with --iso too, and ordinal writes a
+                week date's day with its year, YYYY/DDD (YYYY-DDD with --iso)
                   vtdate --to calendar 2026-253 2026-09-10 -> 2026/09/10 2026-09-10
-                With --count: the form of the dates written (ordinal: YYYY/DDD)
+                  vtdate --to week 2024-12-30            -> 2025-W01-1
+                  vtdate --to ordinal 2026-W53-5         -> 2027/001
+                With --count: the form of the dates written (ordinal: YYYY/DDD,
+                week: YYYY-Www-D)
   --count KIND  digits are a count of days of KIND, and give its date; a date
-                with a four-digit year gives its count. KIND is one of
+                with a four-digit year, or a week date, gives its count. KIND is
+                one of
                   jdn        Julian Day Number: 2451545 is 2000-01-01
                   mjd        Modified Julian Date: 0 is 1858-11-17, 51544 is 2000-01-01
                   lilian     1 is 1582-10-15 (IBM CEEDAYS)
@@ -69,10 +82,13 @@ Options:
                   rata-die   1 is 0001-01-01, 730120 is 2000-01-01
                   vtdate --count excel 45658             -> 2025/01/01
                   vtdate --count unix -- -1              -> 1969/12/31 (-- before a count below 0)
-  --in-text     convert the ordinal dates that stand in each line of standard
-                input where they stand (YYYY-DDD, YYYY/DDD, four-digit years, the
-                - form with an optional T and time) and keep every other byte;
-                with --to ordinal, YYYY-MM-DD and YYYY/MM/DD instead. A date is
+  --in-text     convert the ordinal and week dates that stand in each line of
+                standard input where they stand (YYYY-DDD, YYYY/DDD, YYYY-Www-D,
+                four-digit years, the - forms with an optional T and time) and
+                keep every other byte; with --to ordinal, YYYY-MM-DD, YYYY/MM/DD
+                and week dates instead (a week date gives YYYY-DDD); with --to
+                week, ordinal and calendar dates, written YYYY-Www-D. A week
+                alone (2026-W51) names the week, and stays. A date is
                 one where no letter or digit touches it and it is no part of a
                 longer chain of numbers joined by - or /; date-shaped text that
                 names no day (2026-400) stays as it is. A date's time is read
@@ -86,7 +102,10 @@ Options:
                   vtdate --field 3 < report.tsv
   --delimiter C the byte between fields, with --field (default: TAB); not a
                 byte that results hold: a digit, nor the separator of the
-                dates written (/, or - with --iso) unless --to ordinal writes none
+                dates written (/, or - with --iso) unless --to ordinal writes
+                none, nor - or W with --to week, whose dates are all YYYY-Www-D.
+                With --to ordinal and /, a week date is refused in its field
+                (its YYYY/DDD would hold the /)
                   vtdate --delimiter , --field 2 --iso < orders.csv
   --header      with --field: the first line passes through unchanged
                   vtdate --header --field 2 --delimiter , < orders.csv
@@ -98,7 +117,7 @@ Options:
 Exit codes: 0 when every entry converted (--in-text: unless reading or writing
 failed), 1 when any was refused, 2 for a usage error (an unknown option, a bad
 value, or options that mean nothing together or for the mode: --jde with
---year or --no-y2k, --field or --in-text with entries, --countdown with any
-other option, --count with --jde, --year, --no-y2k or --strict).
+--year, --no-y2k or --to week, --field or --in-text with entries, --countdown
+with any other option, --count with --jde, --year, --no-y2k or --strict).
 )";
 }

@@ -76,6 +76,11 @@ std::optional<std::string> DelimiterInResults(const TOptions& options)
     case TResultsHolding::IsoOrdinalDates:
         return named + " stands in every ordinal date that --iso writes (1999-365), which would part the line anew:"
                        " leave out --iso, or choose another delimiter";
+    case TResultsHolding::WeekDates:
+        return named + " stands in every week date that --to week writes (1999-W52-5), which would part the line"
+                       " anew: choose another delimiter";
+    case TResultsHolding::WeekOrdinalDates:
+        return std::nullopt;  // only a week date's ordinal date: its field is refused
     case TResultsHolding::Dates: break;
     }
     if (!rules.Iso) {
@@ -117,6 +122,9 @@ std::optional<std::string> ConflictOf(const TOptions& options)
                        " and no roll-over";
             }
         }
+    }
+    if (options.Rules.Jde && options.Rules.Target == TConversionTarget::Week) {
+        return "--to week has no meaning with --jde: JD Edwards dates convert to and from calendar dates";
     }
     if (options.Rules.Jde && options.Year) return "--year has no meaning with --jde: its years are written whole";
     if (options.Rules.Jde && !options.Rules.TwoDigitYearIsY2K) return "--no-y2k has no meaning with --jde: its years are written whole";

@@ -51,6 +51,7 @@ std::optional<TConversionTarget> TargetOf(std::string_view text) noexcept
 {
     if (text == "calendar") return TConversionTarget::Calendar;
     if (text == "ordinal") return TConversionTarget::Ordinal;
+    if (text == "week") return TConversionTarget::Week;
     return std::nullopt;
 }
 
@@ -121,7 +122,7 @@ bool TakeValueOf(TOption option, std::optional<std::string_view> value, TOptions
     }
     case TOption::To: {
         const std::optional<TConversionTarget> target = value ? TargetOf(*value) : std::nullopt;
-        if (!target) error = BadValue("--to needs calendar or ordinal", value);
+        if (!target) error = BadValue("--to needs calendar, ordinal or week", value);
         options.Rules.Target = target.value_or(TConversionTarget::Both);
         return target.has_value();
     }

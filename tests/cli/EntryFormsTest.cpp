@@ -292,7 +292,7 @@ TEST(EntryForms, ToConvertsOnlyItsKindAndKeepsTheOther)
     });
     const TRunResult bad = RunVtDateWith({"--to", "julian", "1999365"});
     EXPECT_EQ(bad.ExitCode, 2);
-    EXPECT_EQ(bad.Errors, "vtdate: --to needs calendar or ordinal, not 'julian'\n");
+    EXPECT_EQ(bad.Errors, "vtdate: --to needs calendar, ordinal or week, not 'julian'\n");
 }
 
 // --count KIND: digits are a count of that kind, and a date with a
@@ -341,10 +341,10 @@ TEST(EntryForms, CountsDaysOfEachKindBothWays)
         {{"--count", "mjd"}, "2026-02-29", TFate::Refused, "'2026-02-29" + NotADate},
         {{"--count", "mjd"}, "5e4", TFate::Refused,
          "'5e4' is not a count of mjd days (digits, with - before one below 0) or a date with a four-digit year"
-         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)"},
+         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD, YYYY-Www-D)"},
         {{"--count", "mjd"}, "26-253", TFate::Refused,
          "'26-253' is not a count of mjd days (digits, with - before one below 0) or a date with a four-digit year"
-         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)"},
+         " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD, YYYY-Www-D)"},
     });
 }
 

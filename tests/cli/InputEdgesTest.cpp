@@ -62,12 +62,14 @@ TEST(InputEdges, OnlyAWholeMarkAtTheStartIsPassedOver)
     ExpectEveryPiece({"a mark on line 2", {"--field", "1"}, "2026-351\n" + Mark + "2026-351\n", "2026/12/17\n" + Mark + "2026-351\n"},
                      "vtdate: line 2, field 1: '\\xEF\\xBB\\xBF2026-351' is not an entry: 5 or 7 digits (YYDDD,"
                      " YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD), or the same with / or - (YY-DDD, YYYY-DDD,"
-                     " YY-MM-DD, YYYY-MM-DD), or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss)\n",
+                     " YY-MM-DD, YYYY-MM-DD), or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss),"
+                     " or a week date (YYYY-Www-D, YYYYWwwD)\n",
                      1);
     ExpectEveryPiece({"a mark twice", {}, Mark + Mark + "2026351\n", Mark + "\n"},
                      "vtdate: line 1: '\\xEF\\xBB\\xBF2026351' is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6"
                      " or 8 digits (YYMMDD, YYYYMMDD), or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD,"
-                     " YYYY-MM-DD), or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss)\n",
+                     " YYYY-MM-DD), or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss),"
+                     " or a week date (YYYY-Www-D, YYYYWwwD)\n",
                      1);
 }
 

@@ -113,7 +113,7 @@ TEST(TextFilter, TakesOnlyWhatMeansSomethingInText)
         {{"--in-text", "--year", "1999"}, "--year has no meaning with --in-text: it reads only four-digit years"},
         {{"--in-text", "--no-y2k"}, "--no-y2k has no meaning with --in-text: it reads only four-digit years"},
         {{"--in-text", "--strict"}, "--strict has no meaning with --in-text"},
-        {{"--in-text", "--to", "julian"}, "--to needs calendar or ordinal, not 'julian'"},
+        {{"--in-text", "--to", "julian"}, "--to needs calendar, ordinal or week, not 'julian'"},
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/forms/CommonForms.h"
 #include "cli/forms/FixedDigits.h"
+#include "cli/forms/WeekForms.h"
 #include "cli/forms/YearDay.h"
 #include "cli/results/ResultText.h"
 #include "date/DayCounts.h"
@@ -21,9 +22,12 @@ using fixeddigits::TDigits;
 constexpr std::size_t LongestCount = 15;
 
 // The count's day as the calendar date, or with --to ordinal the ordinal
-// date, each with the year.
+// date, each with the year, or with --to week the week date.
 TEntryResult WriteDay(std::int32_t dayNumber, const TEntryRules& rules, char* out) noexcept
 {
+    if (rules.Target == TConversionTarget::Week) {
+        return Written(TEntryOutcome::Converted, out, weekforms::PutWeekDate(out, weekdate::WeekDateOf(dayNumber)));
+    }
     const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
     return Written(TEntryOutcome::Converted, out,
                    commonforms::PutDayOfNumber(out, dayNumber, toOrdinal, DateSeparatorOf(rules)));
@@ -82,8 +86,9 @@ TEntryResult WriteCount(std::int32_t dayNumber, const TEntryRules& rules, char* 
     return Written(TEntryOutcome::Converted, out, resulttext::PutDecimal64(out, *count));
 }
 
-// YYYY-DDD, YYYY/DDD, YYYY-MM-DD or YYYY/MM/DD to its count: the day must
-// exist, as ISO 8601 means it; a refusal names what the other forms name.
+// YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD or a week date to its count:
+// the day must exist, as ISO 8601 means it; a refusal names what the other
+// forms name.
 TEntryResult ConvertDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     TDigits digits{};
@@ -102,6 +107,11 @@ TEntryResult ConvertDate(std::string_view entry, const TEntryRules& rules, char*
         if (read.Outcome != TEntryOutcome::Converted) return read;
         return WriteCount(daynumber::DayNumberOf(yearDay.Year, 1, 1) + yearDay.DayOfYear - 1, rules, out);
     }
+    weekdate::TWeekDate week;
+    if (weekforms::ReadWeekDate(entry, week)) {
+        if (!weekdate::IsValidWeekDate(week)) return {TEntryOutcome::NotACount, 0};
+        return WriteCount(weekdate::DayNumberOf(week), rules, out);
+    }
     return {TEntryOutcome::NotACount, 0};
 }
 
@@ -110,8 +120,10 @@ TEntryResult ConvertDate(std::string_view entry, const TEntryRules& rules, char*
 TEntryResult ConvertCountForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     if (entry.empty()) return {TEntryOutcome::NotACount, 0};
-    // A date has its separator after four digits; a count has none there.
-    if (entry.size() > 4 && fixeddigits::IsDateSeparator(entry[4]) && IsDigit(entry[0])) {
+    // A date has its separator, or a week date its 'W', after four digits;
+    // a count has none there.
+    if (entry.size() > 4 && (fixeddigits::IsDateSeparator(entry[4]) || entry[4] == weekforms::WeekMark) &&
+        IsDigit(entry[0])) {
         return ConvertDate(entry, rules, out);
     }
     return ConvertCount(entry, rules, out);

@@ -1,9 +1,12 @@
 #include "cli/forms/EntryForms.h"
 
+#include <cstring>
+
 #include "cli/forms/CountForms.h"
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/JdeDates.h"
 #include "cli/forms/TimeOfDay.h"
+#include "cli/forms/WeekForms.h"
 #include "cli/forms/YearDay.h"
 
 namespace {
@@ -76,12 +79,28 @@ constexpr std::size_t ShortestTime = 5;  // hh:mm
 
 TEntryResult ConvertDateTime(std::string_view entry, const TEntryRules& rules, char* out) noexcept;
 
+// A week date to its calendar date, or under --to ordinal its ordinal date
+// with the year (DDD alone would lose it: 2026-W53-5 is 2027/001). A week
+// date that names no day is no entry.
+TEntryResult ConvertWeekDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    weekdate::TWeekDate date;
+    if (!weekforms::ReadWeekDate(entry, date) || !weekdate::IsValidWeekDate(date)) return NotAnEntry;
+    if (rules.Target == TConversionTarget::Week) return {TEntryOutcome::Kept, 0};
+    const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
+    return Written(TEntryOutcome::Converted, out,
+                   commonforms::PutDayOfNumber(out, weekdate::DayNumberOf(date), toOrdinal, DateSeparatorOf(rules)));
+}
+
 // The forms by their length; where two share a length, the place of the
 // separator tells them apart. Every digit is then read from a fixed place.
 TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     using fixeddigits::ReadDigits;
     const char* const bytes = entry.data();
+    if (weekforms::HasWeekMark(entry) && entry.size() <= weekforms::WeekDateLength) {
+        return ConvertWeekDate(entry, rules, out);
+    }
     TDigits digits{};
     switch (entry.size()) {
     case 5:  // YYDDD
@@ -147,11 +166,43 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
     return Written(TEntryOutcome::Converted, out, resulttext::PutText(out + date.Size, time));
 }
 
+// --to week: a calendar or ordinal date, in any form and by the window's
+// rules, to its week date, with a date-time's time after it. The date is
+// read as --iso converts it to the other kind, each ISO form with its year
+// and at a fixed place, so that every rule and refusal stays that of the
+// other forms.
+TEntryResult ConvertToWeekDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
+{
+    TEntryRules iso = rules;
+    iso.Target = TConversionTarget::Both;
+    iso.Iso = true;
+    const TEntryResult other = ConvertWindowForms(entry, iso, out);
+    if (other.Outcome != TEntryOutcome::Converted) return other;
+    // YYYY-MM-DD or YYYY-DDD, each maybe with a time.
+    const bool calendar = other.Size >= CalendarDateLength && out[CalendarDateLength - 3] == '-';
+    const std::size_t dateLength = calendar ? CalendarDateLength : OrdinalDateLength;
+    const auto number = [out](std::size_t place, std::size_t digits) {
+        std::int32_t value = 0;
+        for (std::size_t i = place; i < place + digits; ++i) value = value * 10 + (out[i] - '0');
+        return value;
+    };
+    const std::int32_t year = number(0, 4);
+    const std::int32_t dayNumber = calendar ? daynumber::DayNumberOf(year, number(5, 2), number(8, 2))
+                                            : daynumber::DayNumberOf(year, 1, 1) + number(5, 3) - 1;
+    const std::size_t timeLength = other.Size - dateLength;
+    std::memmove(out + weekforms::WeekDateLength, out + dateLength, timeLength);
+    weekforms::PutWeekDate(out, weekdate::WeekDateOf(dayNumber));
+    return {TEntryOutcome::Converted, weekforms::WeekDateLength + timeLength};
+}
+
 }  // namespace
 
 TEntryResult ConvertEntryInGeneral(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
     if (rules.Count != nullptr) return ConvertCountForms(entry, rules, out);
     if (rules.Jde) return ConvertJdeForms(entry, rules, out);
+    if (rules.Target == TConversionTarget::Week && !weekforms::HasWeekMark(entry)) {
+        return ConvertToWeekDate(entry, rules, out);
+    }
     return ConvertWindowForms(entry, rules, out);
 }

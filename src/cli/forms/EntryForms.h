@@ -26,12 +26,14 @@
 enum class TDateKind {
     Ordinal,   // a year and a day of the year; with --jde, CYYDDD
     Calendar,  // a year, a month and a day
+    Week,      // an ISO 8601 week date: a week-year, a week and a weekday
 };
 
 enum class TConversionTarget {
-    Both,      // every entry converts to the other kind
-    Calendar,  // --to calendar: only ordinal dates convert
-    Ordinal,   // --to ordinal: only calendar dates convert
+    Both,      // every entry converts to the other kind; week dates to calendar dates
+    Calendar,  // --to calendar: ordinal and week dates convert
+    Ordinal,   // --to ordinal: calendar and week dates convert
+    Week,      // --to week: calendar and ordinal dates convert
 };
 
 struct TEntryRules {
@@ -55,7 +57,8 @@ struct TEntryRules {
 [[gnu::always_inline]] inline TEntryResult Directed(TEntryResult result, TDateKind kind, const TEntryRules& rules) noexcept
 {
     const bool kept = (kind == TDateKind::Ordinal && rules.Target == TConversionTarget::Ordinal) ||
-                      (kind == TDateKind::Calendar && rules.Target == TConversionTarget::Calendar);
+                      (kind == TDateKind::Calendar && rules.Target == TConversionTarget::Calendar) ||
+                      (kind == TDateKind::Week && rules.Target == TConversionTarget::Week);
     if (kept && (result.Outcome == TEntryOutcome::Converted || result.Outcome == TEntryOutcome::PastIsoYears)) {
         return {TEntryOutcome::Kept, 0};
     }
@@ -72,18 +75,20 @@ static_assert(1 + timeofday::LongestTime <= resulttext::LongestShortText, "a dat
 
 // Whether the rules convert YYYY-DDD straight to its calendar date, as the
 // common route does: not when entries are counts or JD Edwards dates, nor
-// when only calendar dates convert.
+// under --to ordinal or --to week.
 constexpr bool ConvertsOrdinalDatesAtOnce(const TEntryRules& rules) noexcept
 {
-    return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Ordinal;
+    return rules.Count == nullptr && !rules.Jde &&
+           (rules.Target == TConversionTarget::Both || rules.Target == TConversionTarget::Calendar);
 }
 
 // Whether the rules convert YYYYMMDD straight to its day of the year, as
 // the common route does: not when entries are counts or JD Edwards dates,
-// nor when only ordinal dates convert.
+// nor under --to calendar or --to week.
 constexpr bool ConvertsCalendarDatesAtOnce(const TEntryRules& rules) noexcept
 {
-    return rules.Count == nullptr && !rules.Jde && rules.Target != TConversionTarget::Calendar;
+    return rules.Count == nullptr && !rules.Jde &&
+           (rules.Target == TConversionTarget::Both || rules.Target == TConversionTarget::Ordinal);
 }
 
 // The separator between the fields of the dates that the rules write: ISO
@@ -98,10 +103,12 @@ constexpr char DateSeparatorOf(const TEntryRules& rules) noexcept
 // entry held none: a field delimiter that a result may hold would part the
 // line anew.
 enum class TResultsHolding {
-    Nothing,          // no result holds it
-    Dates,            // the dates written: calendar dates, or with --count an ordinal date too
-    IsoOrdinalDates,  // --iso: the YYYY-DDD of a calendar date
-    NegativeCounts,   // --count: the '-' of a count below 0
+    Nothing,           // no result holds it
+    Dates,             // the dates written: calendar dates, or with --count an ordinal date too
+    IsoOrdinalDates,   // --iso: the YYYY-DDD of a calendar date
+    NegativeCounts,    // --count: the '-' of a count below 0
+    WeekDates,         // --to week: the '-' and 'W' of YYYY-Www-D
+    WeekOrdinalDates,  // --to ordinal: the YYYY/DDD of a week date, which the field refuses
 };
 
 constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexcept
@@ -109,13 +116,19 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
     if (rules.Count != nullptr && c == '-' && daycount::FirstCountOf(*rules.Count) < 0) {
         return TResultsHolding::NegativeCounts;
     }
+    const bool toWeek = rules.Target == TConversionTarget::Week;
+    if (toWeek && (c == '-' || c == 'W')) return TResultsHolding::WeekDates;
     // Counts give dates whatever the target; other entries only where the
-    // target lets ordinal dates (JD Edwards' CYYDDD among them) convert.
-    const bool writesDates = rules.Count != nullptr || rules.Target != TConversionTarget::Ordinal;
+    // target lets ordinal or week dates (JD Edwards' CYYDDD among them)
+    // convert to calendar dates.
+    const bool writesDates =
+        !toWeek && (rules.Count != nullptr || rules.Target != TConversionTarget::Ordinal);
     if (writesDates && c == DateSeparatorOf(rules)) return TResultsHolding::Dates;
     const bool writesIsoOrdinals =
         rules.Count == nullptr && !rules.Jde && rules.Iso && rules.Target != TConversionTarget::Calendar;
     if (writesIsoOrdinals && c == '-') return TResultsHolding::IsoOrdinalDates;
+    const bool writesWeekOrdinals = rules.Count == nullptr && !rules.Jde && rules.Target == TConversionTarget::Ordinal;
+    if (writesWeekOrdinals && c == DateSeparatorOf(rules)) return TResultsHolding::WeekOrdinalDates;
     return TResultsHolding::Nothing;
 }
 
@@ -154,7 +167,10 @@ constexpr TCommonRoute CommonRouteOf(const TEntryRules& rules) noexcept
     route.Iso = rules.Iso;
     if (rules.Count != nullptr) {
         route.Counts = true;
-        route.CountRoute = CountRouteOf(*rules.Count, rules.Target == TConversionTarget::Ordinal);
+        // Week dates are written by the general count forms alone.
+        if (rules.Target != TConversionTarget::Week) {
+            route.CountRoute = CountRouteOf(*rules.Count, rules.Target == TConversionTarget::Ordinal);
+        }
         route.CountSeparator = DateSeparatorOf(rules);
     }
     return route;

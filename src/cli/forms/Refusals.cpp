@@ -15,7 +15,8 @@ std::string NotAnEntryMessage(std::string_view entry, bool cut, bool jde)
                      " (YYYYMMDD, YYYY-MM-DD, YYYY/MM/DD)"
                    : " is not an entry: 5 or 7 digits (YYDDD, YYYYDDD) or 6 or 8 digits (YYMMDD, YYYYMMDD),"
                      " or the same with / or - (YY-DDD, YYYY-DDD, YY-MM-DD, YYYY-MM-DD),"
-                     " or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss)";
+                     " or an ISO 8601 date-time (YYYY-DDDThh:mm:ss, YYYY-MM-DDThh:mm:ss),"
+                     " or a week date (YYYY-Www-D, YYYYWwwD)";
     return message;
 }
 
@@ -46,7 +47,7 @@ std::string CountRefusal(std::string_view entry, const TEntryResult& result, con
     default:
         return Quoted(entry) + " is not a count of " + name +
                " days (digits, with - before one below 0) or a date with a four-digit year"
-               " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD)";
+               " (YYYY-DDD, YYYY/DDD, YYYY-MM-DD, YYYY/MM/DD, YYYY-Www-D)";
     }
 }
 
@@ -69,6 +70,9 @@ std::string RefusalMessage(std::string_view entry, const TEntryResult& result, c
     case TEntryOutcome::OutsideJdeYears:
         return Quoted(entry) + " has no JD Edwards date: CYYDDD holds the years 1900 to 2899";
     case TEntryOutcome::PastIsoYears:
+        if (rules.Target == TConversionTarget::Week) {
+            return Quoted(entry) + " lies after 9999-12-31, and ISO 8601 writes no later week-year without a sign";
+        }
         return Quoted(entry) + " lies after 9999-12-31, and ISO 8601 writes no later year without a sign"
                                " (without --iso: the day as the window writes it)";
     default:

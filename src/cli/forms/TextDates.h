@@ -1,6 +1,8 @@
 // Dates where they stand in free text: YYYY-DDD and YYYY/DDD (or, to
-// ordinal dates, YYYY-MM-DD and YYYY/MM/DD), four-digit years only, the '-'
-// forms with an optional ISO 8601 time after a 'T'. A date is one only
+// ordinal dates, YYYY-MM-DD and YYYY/MM/DD; to week dates, all four), and
+// the week date YYYY-Www-D, four-digit years only, the '-' forms with an
+// optional ISO 8601 time after a 'T'. A week alone, YYYY-Www, means the week
+// in a sentence, not its Monday, and stays. A date is one only
 // where it stands alone: no letter or digit touches it, and it is no link
 // of a longer chain of numbers joined by '-' or '/'. A date-shaped text that
 // names no day is no date: in free text it may mean something else.
@@ -14,6 +16,7 @@
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
+#include "cli/forms/WeekForms.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
 
@@ -70,6 +73,54 @@ struct TConvertedDate {
     std::size_t Size = 0;
 };
 
+// The shapes of a date in text, by the bytes after its first separator.
+enum class TTextDateShape {
+    None,
+    Ordinal,   // YYYY?DDD
+    Calendar,  // YYYY?MM?DD
+    Week,      // YYYY-Www-D
+};
+
+// The shape of the date at start whose first separator is mark, among those
+// that the target converts: every digit in place, the day not yet checked.
+[[gnu::always_inline]] inline TTextDateShape ShapeAt(const char* const start, char mark, TConversionTarget target) noexcept
+{
+    const char* const separator = start + commonforms::SeparatorPlace;
+    if (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3])) return TTextDateShape::None;
+    if (mark == '-' && separator[1] == weekforms::WeekMark) {
+        const bool week = target != TConversionTarget::Week && IsDigit(separator[2]) && IsDigit(separator[3]) &&
+                          separator[4] == '-' && IsDigit(separator[5]);
+        return week ? TTextDateShape::Week : TTextDateShape::None;
+    }
+    const bool calendar = IsDigit(separator[1]) && IsDigit(separator[2]) && separator[3] == mark &&
+                          IsDigit(separator[4]) && IsDigit(separator[5]);
+    if (target == TConversionTarget::Ordinal) return calendar ? TTextDateShape::Calendar : TTextDateShape::None;
+    if (target == TConversionTarget::Week && calendar) return TTextDateShape::Calendar;
+    // The ordinal date's digits are read as it converts.
+    return TTextDateShape::Ordinal;
+}
+
+// The day number of a date of the shape at start, or 0 where it names no day.
+inline std::int32_t DayNumberAt(const char* const start, TTextDateShape shape) noexcept
+{
+    const char* const separator = start + commonforms::SeparatorPlace;
+    const std::int32_t year = ValueOf(start, 4);
+    if (year < daynumber::FirstYear) return 0;
+    if (shape == TTextDateShape::Week) {
+        const weekdate::TWeekDate week{year, ValueOf(separator + 2, 2), ValueOf(separator + 5, 1)};
+        return weekdate::IsValidWeekDate(week) ? weekdate::DayNumberOf(week) : 0;
+    }
+    if (shape == TTextDateShape::Calendar) {
+        const std::int32_t month = ValueOf(separator + 1, 2);
+        const std::int32_t day = ValueOf(separator + 4, 2);
+        return daynumber::IsValidDate(year, month, day) ? daynumber::DayNumberOf(year, month, day) : 0;
+    }
+    if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || !IsDigit(separator[3])) return 0;
+    const std::int32_t dayOfYear = ValueOf(separator + 1, 3);
+    if (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) return 0;
+    return daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
+}
+
 // The date whose first separator is at separator, converted into out (room
 // for ResultCapacity bytes). The two bytes before the date's start and every
 // byte to end are readable; end is the end of the text, followed by
@@ -83,14 +134,10 @@ struct TConvertedDate {
     // Standing alone before: nothing of a word, and no number joined on.
     if (IsWordByte(start[-1]) || (fixeddigits::IsDateSeparator(start[-1]) && IsDigit(start[-2]))) return {};
 
-    const bool toOrdinal = target == TConversionTarget::Ordinal;
-    const std::size_t dateLength = toOrdinal ? commonforms::CalendarDateLength : commonforms::OrdinalDateLength;
-    // The ordinal date's digits are read as it converts, below.
-    if (toOrdinal && (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3]) ||
-                      !IsDigit(separator[1]) || !IsDigit(separator[2]) || separator[3] != mark ||
-                      !IsDigit(separator[4]) || !IsDigit(separator[5]))) {
-        return {};
-    }
+    const TTextDateShape shape = ShapeAt(start, mark, target);
+    if (shape == TTextDateShape::None) return {};
+    const std::size_t dateLength =
+        shape == TTextDateShape::Ordinal ? commonforms::OrdinalDateLength : commonforms::CalendarDateLength;
     const char* const dateEnd = start + dateLength;
     const char* after = dateEnd;
     if (*after == 'T' && mark == '-') {
@@ -104,18 +151,19 @@ struct TConvertedDate {
 
     const char written = iso ? '-' : mark;
     char* result = out;
-    if (toOrdinal) {
-        const std::int32_t year = ValueOf(start, 4);
-        if (year < daynumber::FirstYear) return {};
-        const std::int32_t* const before = daynumber::DaysBeforeMonthTable.Days[daynumber::LeapYearIndex(year)];
-        const std::int32_t month = ValueOf(separator + 1, 2);
-        const std::int32_t day = ValueOf(separator + 4, 2);
-        if (month < 1 || month > 12 || day < 1 || day > before[month] - before[month - 1]) return {};
-        result = resulttext::PutOrdinalDate(result, year, before[month - 1] + day, written);
-    } else {
+    if (shape == TTextDateShape::Ordinal && target != TConversionTarget::Week) {
+        // YYYY-DDD to its calendar date at once, as the common route does.
         const std::size_t size = commonforms::ConvertOrdinalDate(start, written, result);
         if (size == 0) return {};
         result += size;
+    } else {
+        const std::int32_t dayNumber = DayNumberAt(start, shape);
+        if (dayNumber == 0) return {};
+        if (target == TConversionTarget::Week) {
+            result = weekforms::PutWeekDate(result, weekdate::WeekDateOf(dayNumber));
+        } else {
+            result = commonforms::PutDayOfNumber(result, dayNumber, target == TConversionTarget::Ordinal, written);
+        }
     }
     if (after != dateEnd) {  // 'T' and time
         result = resulttext::PutShortText(result, {dateEnd, static_cast<std::size_t>(after - dateEnd)});

@@ -29,6 +29,7 @@ public:
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
           FCommonRoute(CommonRouteOf(rules)),
+          FWeekOrdinalsHoldDelimiter(ResultsHolding(selection.Delimiter, rules) == TResultsHolding::WeekOrdinalDates),
           FSplice(output)
     {
     }
@@ -164,6 +165,9 @@ private:
     TFieldScanner FScanner;
     // What the common route takes, the rules' own, asked once.
     const TCommonRoute FCommonRoute;
+    // --to ordinal with '/' as the delimiter: a week date's YYYY/DDD would
+    // part the line anew, so its field is refused.
+    const bool FWeekOrdinalsHoldDelimiter;
     TSplice FSplice;
 
     TPart FPart = TPart::BeforeField;

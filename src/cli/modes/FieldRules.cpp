@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/modes/FieldFilterParts.h"
+#include "cli/results/EscapedText.h"
 #include "date/DecimalText.h"
 
 std::string_view TFieldFilter::EntryOfField(std::string_view field) noexcept
@@ -38,7 +39,13 @@ bool TFieldFilter::RefusedForLength(std::string_view field)
 bool TFieldFilter::ConvertFieldEntry(std::string_view entry, char* out, std::size_t& size)
 {
     switch (AnswerEntry(entry, FRules, FCommonRoute, out, size, FMessage)) {
-    case TEntryAnswer::Converted: return true;
+    case TEntryAnswer::Converted:
+        if (FWeekOrdinalsHoldDelimiter && std::memchr(out, FSelection.Delimiter, size) != nullptr) [[unlikely]] {
+            Refuse(Quoted(entry) + " gives " + Quoted({out, size}) + ", which holds the delimiter " +
+                   Quoted({&FSelection.Delimiter, 1}) + ": add --iso, or choose another delimiter");
+            return false;
+        }
+        return true;
     case TEntryAnswer::Kept: return false;
     case TEntryAnswer::Refused: break;
     }

@@ -64,9 +64,17 @@ public:
             if (!ended && size - pending < HeldBack + YearLength) continue;
             // Every separator before limit has its date whole in the block.
             const std::size_t limit = ended ? size : size - HeldBack;
-            pending = FTarget == TConversionTarget::Ordinal
-                          ? ConvertDates<TConversionTarget::Ordinal>(block, pending, limit, size)
-                          : ConvertDates<TConversionTarget::Calendar>(block, pending, limit, size);
+            switch (FTarget) {
+            case TConversionTarget::Ordinal:
+                pending = ConvertDates<TConversionTarget::Ordinal>(block, pending, limit, size);
+                break;
+            case TConversionTarget::Week:
+                pending = ConvertDates<TConversionTarget::Week>(block, pending, limit, size);
+                break;
+            default:
+                pending = ConvertDates<TConversionTarget::Calendar>(block, pending, limit, size);
+                break;
+            }
             if (ended || FOutput.Failed()) {
                 Write(block + pending, block + size);
                 return;
