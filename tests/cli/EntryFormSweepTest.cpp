@@ -16,6 +16,7 @@
 #include "cli/forms/EntryForms.h"
 #include "date/DayCounts.h"
 #include "date/DayNumber.h"
+#include "date/WeekDate.h"
 
 namespace {
 
@@ -349,6 +350,58 @@ TEST(EntryFormSweep, TheShortPathOfCountsGivesWhatTheGeneralOneGives)
                 }
             }
         }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+std::string WeekText(const weekdate::TWeekDate& date)
+{
+    return Digits(date.Year, 4) + "-W" + Digits(date.Week, 2) + "-" + std::to_string(date.Weekday);
+}
+
+// Every year's ends, where the week-year and the calendar year part: the
+// days from December 25 to January 7 of every year 0001-9999 go to their
+// week dates from every form, under --to week, and back from them to the
+// calendar and ordinal dates; the week after each year's last is refused.
+TEST(EntryFormSweep, WeekDatesAtEveryYearsEnds)
+{
+    TEntryRules toWeek;
+    toWeek.Target = TConversionTarget::Week;
+    TEntryRules iso;
+    iso.Iso = true;
+    TEntryRules toOrdinal = iso;
+    toOrdinal.Target = TConversionTarget::Ordinal;
+    int differences = 0;
+    const auto expect = [&](const std::string& entry, const TEntryRules& rules, const TAnswer& expected) {
+        const TAnswer answer = AnswerOf(entry, rules);
+        if (answer != expected && ++differences <= 5) {
+            ADD_FAILURE() << entry << " gives " << answer.Text << ", not " << expected.Text;
+        }
+    };
+    for (std::int32_t year = daynumber::FirstYear; year <= daynumber::LastYear; ++year) {
+        const std::int32_t newYear = daynumber::DayNumberOf(year, 1, 1);
+        for (std::int32_t day = newYear - 7; day < newYear + 7; ++day) {
+            if (day < daynumber::FirstDayNumber) continue;
+            const daynumber::TCalendarDate date = daynumber::CalendarDateOf(day);
+            const std::int32_t dayOfYear = day - daynumber::DayNumberOf(date.Year, 1, 1) + 1;
+            const std::string calendar = CalendarText(date.Year, date.Month, date.Day, '-');
+            const std::string ordinal = Digits(date.Year, 4) + "-" + Digits(dayOfYear, 3);
+            const weekdate::TWeekDate week = weekdate::WeekDateOf(day);
+            const std::string weekText = WeekText(week);
+            const TAnswer converted{TEntryOutcome::Converted, weekText};
+            expect(calendar, toWeek, converted);
+            expect(ordinal, toWeek, converted);
+            expect(calendar.substr(0, 4) + calendar.substr(5, 2) + calendar.substr(8, 2), toWeek, converted);
+            expect(calendar + "T12:00Z", toWeek, {TEntryOutcome::Converted, weekText + "T12:00Z"});
+            expect(weekText, iso, {TEntryOutcome::Converted, calendar});
+            expect(weekText.substr(0, 4) + weekText.substr(5, 3) + weekText.substr(9), iso,
+                   {TEntryOutcome::Converted, calendar});
+            expect(weekText, toOrdinal, {TEntryOutcome::Converted, ordinal});
+            expect(weekText, toWeek, {TEntryOutcome::Kept, ""});
+        }
+        const std::string pastTheLastWeek =
+            Digits(year, 4) + "-W" + Digits(weekdate::WeeksInYear(year) + 1, 2) + "-1";
+        expect(pastTheLastWeek, iso, {TEntryOutcome::NotAnEntry, ""});
     }
     EXPECT_EQ(differences, 0);
 }

@@ -150,8 +150,10 @@ TEntryResult ConvertWindowForms(std::string_view entry, const TEntryRules& rules
     } else {
         return NotAnEntry;
     }
-    // Only the '-' forms with four-digit years: not YY-MM-DD, not YYYY/DDD.
+    // Only the '-' forms with four-digit years: not YY-MM-DD, not YYYY/DDD,
+    // and of the week dates only the whole one, not a week alone.
     if (bytes[4] != '-') return NotAnEntry;
+    if (dateLength == OrdinalDateLength && bytes[weekforms::ExtendedMarkPlace] == weekforms::WeekMark) return NotAnEntry;
     const std::string_view time = entry.substr(dateLength);  // with its 'T'
     if (!timeofday::IsTimeOfDay(time.data() + 1, time.data() + time.size())) return NotAnEntry;
 
