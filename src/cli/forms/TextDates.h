@@ -86,18 +86,18 @@ enum class TTextDateShape {
 [[gnu::always_inline]] inline TTextDateShape ShapeAt(const char* const start, char mark, TConversionTarget target) noexcept
 {
     const char* const separator = start + commonforms::SeparatorPlace;
-    if (!IsDigit(start[0]) || !IsDigit(start[1]) || !IsDigit(start[2]) || !IsDigit(start[3])) return TTextDateShape::None;
+    const auto yearDigits = [start] { return IsDigit(start[0]) && IsDigit(start[1]) && IsDigit(start[2]) && IsDigit(start[3]); };
     if (mark == '-' && separator[1] == weekforms::WeekMark) {
-        const bool week = target != TConversionTarget::Week && IsDigit(separator[2]) && IsDigit(separator[3]) &&
-                          separator[4] == '-' && IsDigit(separator[5]);
+        const bool week = target != TConversionTarget::Week && yearDigits() && IsDigit(separator[2]) &&
+                          IsDigit(separator[3]) && separator[4] == '-' && IsDigit(separator[5]);
         return week ? TTextDateShape::Week : TTextDateShape::None;
     }
-    const bool calendar = IsDigit(separator[1]) && IsDigit(separator[2]) && separator[3] == mark &&
+    // To calendar dates, the ordinal date's digits are read as it converts.
+    if (target == TConversionTarget::Calendar) return TTextDateShape::Ordinal;
+    const bool calendar = yearDigits() && IsDigit(separator[1]) && IsDigit(separator[2]) && separator[3] == mark &&
                           IsDigit(separator[4]) && IsDigit(separator[5]);
-    if (target == TConversionTarget::Ordinal) return calendar ? TTextDateShape::Calendar : TTextDateShape::None;
-    if (target == TConversionTarget::Week && calendar) return TTextDateShape::Calendar;
-    // The ordinal date's digits are read as it converts.
-    return TTextDateShape::Ordinal;
+    if (calendar) return TTextDateShape::Calendar;
+    return target == TConversionTarget::Week ? TTextDateShape::Ordinal : TTextDateShape::None;
 }
 
 // The day number of a date of the shape at start, or 0 where it names no day.
