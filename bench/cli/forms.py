@@ -120,6 +120,22 @@ iso_calendar = "{:%Y-%m-%d}".format
 slashed_calendar = "{:%Y/%m/%d}".format
 
 
+def week_date(d):
+    year, week, weekday = d.isocalendar()
+    return f"{year:04d}-W{week:02d}-{weekday}"
+
+
+def read_right_by_dconv(d):
+    """The day itself, or a week earlier where dconv would misread its week
+    date. dconv 0.4.10 reads a day of week 52 that lies in the next calendar
+    year (2016-W52-7, 2017-01-01) as that day of the week-year's own January
+    (2016-01-01): one or two days in about five years, and in no stretch of
+    years longer than six is it exact. The same weekday of week 51 is read
+    right, and keeps the dates as many and as spread as the other forms'."""
+    year, week, _ = d.isocalendar()
+    return d - datetime.timedelta(days=7) if week == 52 and year != d.year else d
+
+
 # A time of day that varies with the date: the inputs need no other source.
 def clock(d):
     n = d.toordinal()
@@ -127,7 +143,8 @@ def clock(d):
 
 
 def date_time(d, date):
-    return f"{date}T{clock(d)}.{d.toordinal() % 1000:03d}Z"
+    """Whole seconds, never 60: dconv reads no fraction and no leap second."""
+    return f"{date}T{clock(d)}Z"
 
 
 def excel_serial(d):
@@ -180,12 +197,15 @@ def forms(vtdate, floor, lines, work):
                     # dconv over vtdate, with no target, is the table's own column.
                     [Ratio("vtdate", "floor", AT_MOST, 2), Ratio("date", "vtdate", AT_LEAST, 100)], **extra)
 
-    def in_line(key, name, text, options, memory):
-        # A YYYY-DDD within a line: dconv -S converts every date of the form
+    def in_line(key, name, text, options, memory=(), written=iso_ordinal, read_as="%Y-%j", day=lambda d: d):
+        # A date within a line: dconv -S converts every date of the form read_as
         # and passes every other byte through, and only the one reads as one.
-        return Form(key, name, lambda d: text(d, iso_ordinal(d)), lambda d: text(d, iso_calendar(d)),
-                    [vt(options), cat, dconv("-S", "-i", "%Y-%j", "-f", "%F", check=EXACT)],
+        return Form(key, name, lambda d: text(day(d), written(day(d))), lambda d: text(day(d), iso_calendar(day(d))),
+                    [vt(options), cat, dconv("-S", "-i", read_as, "-f", "%F", check=EXACT)],
                     [Ratio("dconv", "vtdate", AT_LEAST, 5), Ratio("vtdate", "cat", AT_MOST, 2)], memory=memory)
+
+    def in_line_week(key, name, text, options):
+        return in_line(key, name, text, options, written=week_date, read_as="%G-W%V-%u", day=read_right_by_dconv)
 
     return [
         bare_form("calendar", "YYYYMMDD -> day of the year", lambda d: f"{d:%Y%m%d}", lambda d: str(day_of_year(d)),
@@ -220,17 +240,30 @@ def forms(vtdate, floor, lines, work):
                 TEXT_OPTIONS, (MemoryCase("a 1 GB line of text, 2026-351 at its end",
                                           f"{{ {GIGABYTE_OF_SEVENS}; printf ' 2026-351 done\\n'; }}",
                                           "tr -s 7 | grep -Fx '7 2026-12-17 done'", 1, (0,)),)),
-        # The time of day's cost: the same dates without it.
-        Form("date-time", "YYYY-DDDThh:mm:ss.sssZ -> YYYY-MM-DDThh:mm:ss.sssZ",
+        # The time of day's cost, shown: the same dates without it.
+        Form("date-time", "YYYY-DDDThh:mm:ssZ -> YYYY-MM-DDThh:mm:ssZ",
              lambda d: date_time(d, iso_ordinal(d)), lambda d: date_time(d, iso_calendar(d)),
              [vt(["--iso"]), vt(["--iso"], "date-only", "vtdate --iso on the same dates as YYYY-DDD", iso_ordinal,
                                 NORMALISED),
               # What moving the longer lines costs alone: cat's own ratio
               # of the two inputs, beside vtdate's.
-              cat, Tool("cat-date-only", "cat on the same dates as YYYY-DDD", ["cat"], check=None, line=iso_ordinal)],
-             [Ratio("vtdate", "date-only", AT_MOST, 1.25)], normalise=without_time,
+              cat, Tool("cat-date-only", "cat on the same dates as YYYY-DDD", ["cat"], check=None, line=iso_ordinal),
+              dconv("-i", "%Y-%jT%TZ", "-f", "%FT%TZ", check=EXACT)],
+             [Ratio("dconv", "vtdate", AT_LEAST, 5)], normalise=without_time,
              shown=(Beyond("vtdate", "cat", "date-only", "cat-date-only"),)),
         Form("excel", "Excel 1900-system serials -> YYYY/MM/DD", excel_serial, slashed_calendar,
              [vt(["--count", "excel"]), vt([], "bare", "vtdate on the same dates as YYYYDDD", bare_ordinal)],
              [Ratio("vtdate", "bare", AT_MOST, 1.25)]),
+        Form("week", "YYYY-Www-D -> YYYY-MM-DD", lambda d: week_date(read_right_by_dconv(d)),
+             lambda d: iso_calendar(read_right_by_dconv(d)),
+             [vt(["--iso"]), cat, dconv("-i", "%G-W%V-%u", "-f", "%F", check=EXACT)],
+             [Ratio("dconv", "vtdate", AT_LEAST, 5)]),
+        # dconv writes every week date right: all the dates, as they are.
+        Form("to-week", "YYYY-MM-DD -> YYYY-Www-D", iso_calendar, week_date,
+             [vt(["--to", "week"]), cat, dconv("-i", "%F", "-f", "%G-W%V-%u", check=EXACT)],
+             [Ratio("dconv", "vtdate", AT_LEAST, 5)]),
+        in_line_week("csv-week", "CSV lines (number,YYYY-Www-D,text) -> field 2 as YYYY-MM-DD", csv_line,
+                     CSV_OPTIONS),
+        in_line_week("text-week", "log lines (YYYY-Www-D hh:mm:ss host app[pid]: words) -> the date as YYYY-MM-DD",
+                     log_line, TEXT_OPTIONS),
     ]

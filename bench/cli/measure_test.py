@@ -91,20 +91,20 @@ class OverRuns(unittest.TestCase):
     def test_the_table_gives_every_run_and_a_verdict_for_each_target_only(self):
         by_key = form_by_key()
         date_time, excel, calendar = by_key["date-time"], by_key["excel"], by_key["calendar"]
-        # date-time: its one ratio (at most 1.25) and its one shown figure
+        # date-time: its one ratio (at least 5) and its one shown figure
         runs = [measure.TRunOfForm([ratio], [shown], []) for ratio, shown in
-                [(1.31, 9.0), (1.20, 1.1), (1.22, 1.2), (1.40, 1.3), (1.10, 1.4)]]
+                [(4.31, 9.0), (5.60, 1.1), (5.32, 1.2), (6.40, 1.3), (5.10, 1.4)]]
         wrong_once = [measure.TRunOfForm([1.0], [], ["vtdate on the same dates as YYYYDDD"] if i == 3 else [])
                       for i in range(5)]
         printed = io.StringIO()
         with contextlib.redirect_stdout(printed):
             verdicts = measure.runs_table([(date_time, runs), (excel, wrong_once), (calendar, None)])
         self.assertEqual([verdict for _, verdict in verdicts], [HELD, HELD, HELD, MISSED, NOT_MEASURED])
-        self.assertIn("vtdate / date-only", verdicts[0][0])
+        self.assertIn("dconv / vtdate", verdicts[0][0])
         self.assertIn("vtdate on the same dates as YYYYDDD differs", verdicts[3][0])
         table = printed.getvalue()
-        self.assertIn("| 1.31 1.20 1.22 1.40 1.10 | 1.22 ", table)
-        self.assertIn("[1.10, 1.40]", table)
+        self.assertIn("| 4.31 5.60 5.32 6.40 5.10 | 5.32 ", table)
+        self.assertIn("[4.31, 6.40]", table)
         self.assertRegex(table, r"\(vtdate - cat\).*\| 9\.00 1\.10 1\.20 1\.30 1\.40 \| 1\.30 .*\| shown")
 
 
@@ -137,10 +137,36 @@ class Forms(unittest.TestCase):
             ("iso-ordinal", datetime.date(2000, 12, 31), "2000-366", "2000-12-31"),
             ("csv-field", datetime.date(2026, 12, 17), "739967,2026-351,item 967", "739967,2026-12-17,item 967"),
             ("csv-field", datetime.date(1999, 12, 31), "730119,1999-365,item 119", "730119,1999-12-31,item 119"),
-            ("date-time", datetime.date(2026, 12, 17), "2026-351T17:11:19.967Z", "2026-12-17T17:11:19.967Z"),
+            ("date-time", datetime.date(2026, 12, 17), "2026-351T17:11:19Z", "2026-12-17T17:11:19Z"),
+            ("date-time", datetime.date(2000, 12, 31), "2000-366T03:45:45Z", "2000-12-31T03:45:45Z"),
             ("text-log", datetime.date(2026, 12, 17),
              "2026-351 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume",
              "2026-12-17 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume"),
+            # Week-years that are not the calendar year, and their first and last weeks.
+            ("week", datetime.date(2026, 12, 17), "2026-W51-4", "2026-12-17"),
+            ("week", datetime.date(2024, 12, 30), "2025-W01-1", "2024-12-30"),
+            ("week", datetime.date(2027, 1, 1), "2026-W53-5", "2027-01-01"),
+            ("week", datetime.date(2021, 1, 3), "2020-W53-7", "2021-01-03"),
+            ("week", datetime.date(1900, 1, 1), "1900-W01-1", "1900-01-01"),
+            ("week", datetime.date(2099, 12, 31), "2099-W53-4", "2099-12-31"),
+            # Week 52 in the next calendar year, which dconv misreads: a week earlier.
+            ("week", datetime.date(2017, 1, 1), "2016-W51-7", "2016-12-25"),
+            ("week", datetime.date(2000, 1, 2), "1999-W51-7", "1999-12-26"),
+            ("week", datetime.date(2016, 12, 31), "2016-W52-6", "2016-12-31"),
+            ("to-week", datetime.date(2026, 12, 17), "2026-12-17", "2026-W51-4"),
+            ("to-week", datetime.date(2024, 12, 30), "2024-12-30", "2025-W01-1"),
+            ("to-week", datetime.date(2027, 1, 1), "2027-01-01", "2026-W53-5"),
+            ("to-week", datetime.date(2017, 1, 1), "2017-01-01", "2016-W52-7"),   # dconv writes it right
+            ("to-week", datetime.date(2099, 12, 31), "2099-12-31", "2099-W53-4"),
+            ("csv-week", datetime.date(2026, 12, 17), "739967,2026-W51-4,item 967", "739967,2026-12-17,item 967"),
+            ("csv-week", datetime.date(2024, 12, 30), "739250,2025-W01-1,item 250", "739250,2024-12-30,item 250"),
+            ("csv-week", datetime.date(2017, 1, 1), "736323,2016-W51-7,item 323", "736323,2016-12-25,item 323"),
+            ("text-week", datetime.date(2026, 12, 17),
+             "2026-W51-4 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume",
+             "2026-12-17 17:11:19 cache07 nginx[20967]: disk usage checked on every mounted volume"),
+            ("text-week", datetime.date(2027, 1, 1),
+             "2026-W53-5 02:26:34 mail02 nginx[20982]: session opened for user admin",
+             "2027-01-01 02:26:34 mail02 nginx[20982]: session opened for user admin"),
             # Excel's own serials: 1900-02-29, serial 60, never was.
             ("excel", datetime.date(1900, 1, 1), "1", "1900/01/01"),
             ("excel", datetime.date(1900, 2, 28), "59", "1900/02/28"),
@@ -154,14 +180,36 @@ class Forms(unittest.TestCase):
                 self.assertEqual(by_key[key].expected(day), answer)
 
     def test_log_lines_are_about_70_bytes_and_hold_no_other_date_of_their_form(self):
-        # dconv -S converts every YYYY-DDD of a line: only the date may read as one.
-        lines = [forms.log_line(day, forms.iso_ordinal(day)) for day in forms.random_dates(1000, 7)]
-        self.assertTrue(65 <= sum(map(len, lines)) / len(lines) <= 75)
-        for line in lines:
-            self.assertEqual(len(re.findall(r"\d+-\d+", line)), 1, line)
+        # dconv -S converts every date of its form in a line, and vtdate's
+        # text mode both ordinal and week dates: only the date may read as one.
+        for key in ["text-log", "text-week"]:
+            lines = [form_by_key()[key].line(day) for day in forms.random_dates(1000, 7)]
+            with self.subTest(form=key):
+                self.assertTrue(65 <= sum(map(len, lines)) / len(lines) <= 77)
+                for line in lines:
+                    self.assertEqual(len(re.findall(r"\d+-W?\d+", line)), 1, line)
+
+    def test_only_the_days_dconv_misreads_are_moved_a_week_back(self):
+        # Those of week 52 in the next calendar year; moved, a day keeps its
+        # weekday and its week-year, and lies in the years of the dates.
+        day, moved = datetime.date(1900, 1, 1), []
+        while day <= datetime.date(2099, 12, 31):
+            read = forms.read_right_by_dconv(day)
+            if read != day:
+                moved.append(day)
+                self.assertEqual(day - read, datetime.timedelta(days=7))
+                self.assertEqual(read.isocalendar()[:2], (day.year - 1, 51))
+            day += datetime.timedelta(days=1)
+        self.assertIn(datetime.date(2017, 1, 1), moved)
+        self.assertIn(datetime.date(1910, 1, 2), moved)
+        self.assertNotIn(datetime.date(2027, 1, 1), moved)     # week 53 is read right
+        self.assertNotIn(datetime.date(2024, 12, 30), moved)   # and week 01 in December
+        self.assertEqual(len(moved), 70)
+        self.assertTrue(all(d.month == 1 and d.day <= 2 for d in moved))
 
     def test_a_form_is_priced_against_the_same_dates_in_another_form(self):
-        # form, the tool with the other form, vtdate's options for it, a date, its line there
+        # form, the tool with the other form, vtdate's options for it, a date,
+        # its line there; by a target, or by a figure shown beyond cat's
         cases = [
             ("iso-ordinal", "bare", ["--iso"], datetime.date(1904, 2, 29), "1904060"),
             ("date-time", "date-only", ["--iso"], datetime.date(2026, 9, 10), "2026-253"),
@@ -174,7 +222,9 @@ class Forms(unittest.TestCase):
                 self.assertEqual(tool.command, ["vtdate"] + options)
                 self.assertEqual(tool.line(day), line)
                 self.assertTrue(any(ratio.tool == "vtdate" and ratio.over == tool_key and ratio.kind
-                                    for ratio in by_key[key].ratios))
+                                    for ratio in by_key[key].ratios) or
+                                any(beyond.tool == "vtdate" and beyond.over == tool_key
+                                    for beyond in by_key[key].shown))
 
 
 if __name__ == "__main__":
