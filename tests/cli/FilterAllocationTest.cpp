@@ -44,7 +44,9 @@ std::size_t AllocationsOfFilter(const std::string& input, const std::vector<std:
 
 std::string Lines(std::size_t count)
 {
-    const char* const entries[] = {"19991231\n", "1999365\r\n", " 99001 \n", "991231\n", "1999366\n", "00991231\n"};
+    const char* const entries[] = {"19991231\n", "1999365\r\n",   " 99001 \n",         "991231\n",
+                                   "1999366\n",  "00991231\n",     "2026-W51-4\n",      "2026W51\n",
+                                   "2026-351\n", "2026-12-17\n",   "2026-W53-5T08:00Z\n"};
     std::string text;
     for (std::size_t i = 0; i < count; ++i) text += entries[i % std::size(entries)];
     return text;
@@ -55,7 +57,10 @@ TEST(FilterAllocation, GoodLinesCostNoAllocation)
     const std::string few = Lines(1000);
     const std::string many = Lines(100000);
     for (const std::vector<std::string_view>& arguments :
-         {std::vector<std::string_view>{}, std::vector<std::string_view>{"--iso", "--no-y2k", "--year", "2024"}}) {
+         {std::vector<std::string_view>{}, std::vector<std::string_view>{"--iso", "--no-y2k", "--year", "2024"},
+          std::vector<std::string_view>{"--to", "week"}, std::vector<std::string_view>{"--to", "ordinal", "--iso"},
+          std::vector<std::string_view>{"--field", "1", "--delimiter", ",", "--to", "week"},
+          std::vector<std::string_view>{"--in-text", "--to", "week"}, std::vector<std::string_view>{"--in-text"}}) {
         EXPECT_EQ(AllocationsOfFilter(many, arguments), AllocationsOfFilter(few, arguments));
     }
 }
