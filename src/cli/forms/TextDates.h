@@ -97,7 +97,7 @@ enum class TTextDateShape {
     const bool calendar = yearDigits() && IsDigit(separator[1]) && IsDigit(separator[2]) && separator[3] == mark &&
                           IsDigit(separator[4]) && IsDigit(separator[5]);
     if (calendar) return TTextDateShape::Calendar;
-    return target == TConversionTarget::Week ? TTextDateShape::Ordinal : TTextDateShape::None;
+    return target == TConversionTarget::Week && yearDigits() ? TTextDateShape::Ordinal : TTextDateShape::None;
 }
 
 // The day number of a date of the shape at start, or 0 where it names no day.
