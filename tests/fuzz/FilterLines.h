@@ -54,6 +54,26 @@ inline bool FindField(std::string_view line, unsigned field, char delimiter, std
     return false;
 }
 
+// Text without the blanks, tabs and CR that may stand around an entry.
+inline std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Where the entry stands in a field: inside the quotes of a quoted field
+// when only blanks follow the closing one, blanks around it left out.
+inline std::string_view EntryOfField(std::string_view field)
+{
+    std::string_view entry = field;
+    if (field.starts_with('"')) {
+        const std::size_t closing = field.find_last_of('"');
+        if (closing > 0 && WithoutBlanks(field.substr(closing + 1)).empty()) entry = field.substr(1, closing - 1);
+    }
+    return WithoutBlanks(entry);
+}
+
 // The number of fields of a line, parted as FindField parts them.
 inline unsigned FieldCount(std::string_view line, char delimiter)
 {

@@ -8,7 +8,11 @@
 //    for it on its own under the run's rules: its result where it converts,
 //    its text as it was where it is kept, and a message where it is refused,
 //    so that the fast paths (the line reader, field mode's loops, the plain
-//    forms) answer as the general path does;
+//    forms) answer as the general path does; ConvertEntry, asked straight,
+//    gives the general path's answer too;
+//  - each of the general path's answers is the one that a reading written
+//    apart with <chrono> gives (DateValues.h), where the entry's form alone
+//    tells its day: the same day in the same form, week dates both ways;
 //  - text mode changes the input only where a date stands, into the general
 //    path's conversion of that date;
 //  - the input handed over in short reads gives the same bytes, messages
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "../cli/VtDateRun.h"
+#include "DateValues.h"
 #include "FilterLines.h"
 #include "cli/forms/EntryText.h"
 #include "cli/OptionModes.h"
@@ -52,7 +57,7 @@ constexpr std::array<std::size_t, 8> PieceSizes = {2, 3, 5, 7, 13, 31, 63, 65};
 constexpr TLocalDate TodayOfRun{2024, 6, 1};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Byte 0: the mode (bits 0-1), --to (2-3: none, calendar, ordinal, none),
+// Byte 0: the mode (bits 0-1), --to (2-3: none, calendar, ordinal, week),
 // --iso, --strict, --no-y2k, --jde. Byte 1: --count (bits 0-3, 8 and up
 // name a kind), --year (4-5: none, 1999, 50, 2099), a clock without a date,
 // --header. Byte 2: the field (bits 0-1), two sizes of short reads (2-4,
@@ -111,6 +116,7 @@ std::vector<std::string> ArgumentsOf(const TChoice& choice, const std::vector<st
     }
     if (choice.Target == 1) add({"--to", "calendar"});
     if (choice.Target == 2) add({"--to", "ordinal"});
+    if (choice.Target == 3) add({"--to", "week"});
     if (choice.Iso) add({"--iso"});
     if (choice.Strict) add({"--strict"});
     if (choice.NoY2K) add({"--no-y2k"});
@@ -134,19 +140,31 @@ struct TGeneralAnswer {
     std::string Result;  // when converted
 };
 
+bool IsRefusal(TEntryOutcome outcome)
+{
+    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
+}
+
+// The general path's answer, held to the common route's and to the day
+// that the entry names, read apart.
 TGeneralAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
     if (entry.size() > LongestEntryText) return {TEntryOutcome::NotAnEntry, {}};
     char out[ResultCapacity];
     const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
     Require(result.Size <= ResultCapacity, "a result within its room");
-    if (result.Outcome != TEntryOutcome::Converted) return {result.Outcome, {}};
-    return {result.Outcome, std::string(out, result.Size)};
-}
-
-bool IsRefusal(TEntryOutcome outcome)
-{
-    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
+    char routed[ResultCapacity];
+    const TEntryResult route = ConvertEntry(entry, rules, routed);
+    Require(route.Outcome == result.Outcome && route.Size == result.Size &&
+                std::string_view(routed, route.Size) == std::string_view(out, result.Size),
+            "the common route answers as the general path");
+    const std::string_view text = result.Outcome == TEntryOutcome::Converted ? std::string_view(out, result.Size) : "";
+    std::string why;
+    if (!datevalues::AnswerHolds(entry, rules, result.Outcome, text, why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        Require(false, "each answer names the day that its entry names, read apart");
+    }
+    return {result.Outcome, std::string(text)};
 }
 
 // --- What one line of output may be, and whether a message names it.
@@ -185,18 +203,6 @@ TLineExpectation ExpectationOfWholeLine(std::string_view line, const TEntryRules
     }
 }
 
-// Where the entry stands in a field: inside the quotes of a quoted field
-// when only blanks follow the closing one, blanks around it left out.
-std::string_view EntryOfField(std::string_view field)
-{
-    std::string_view entry = field;
-    if (field.starts_with('"')) {
-        const std::size_t closing = field.find_last_of('"');
-        if (closing > 0 && TrimEntry(field.substr(closing + 1)).empty()) entry = field.substr(1, closing - 1);
-    }
-    return TrimEntry(entry);
-}
-
 struct TFieldRun {
     unsigned Field;
     char Delimiter;
@@ -204,7 +210,8 @@ struct TFieldRun {
 
 // A line of field mode: the line with its field's entry replaced by the
 // general path's result, or unchanged; a message for a refused entry, a
-// field too long to hold one, and a line without the field but a blank one.
+// field too long to hold one, a line without the field but a blank one,
+// and a week date whose ordinal date would hold the delimiter ('/').
 TLineExpectation ExpectationOfFieldLine(std::string_view line, const TEntryRules& rules, const TFieldRun& run)
 {
     const TLineExpectation unchanged = {{std::string(line)}, TNaming::Unnamed};
@@ -223,6 +230,10 @@ TLineExpectation ExpectationOfFieldLine(std::string_view line, const TEntryRules
     const TGeneralAnswer answer = GeneralAnswerOf(entry, rules);
     if (IsRefusal(answer.Outcome)) return refused;
     if (answer.Outcome == TEntryOutcome::Kept) return unchanged;
+    if (ResultsHolding(run.Delimiter, rules) == TResultsHolding::WeekOrdinalDates &&
+        answer.Result.find(run.Delimiter) != std::string::npos) {
+        return refused;
+    }
     const auto entryStart = static_cast<std::size_t>(entry.data() - line.data());
     std::string converted(line.substr(0, entryStart));
     converted += answer.Result;
@@ -348,21 +359,29 @@ void CheckEntryMode(const std::vector<std::string_view>& entries, const TEntryRu
     Require(run.ExitCode == (refusals == 0 ? ExitConverted : ExitRefused), "exit code 1 exactly with a refusal");
 }
 
-// The date whose shape stands at text[at], as text mode writes it converted
-// by the general path: ISO 8601's form with the date's own separator, or
-// '-' with --iso. Nothing when no such date stands there.
-std::optional<std::string> ConvertedDateAt(std::string_view text, std::size_t at, const TEntryRules& rules)
+// The date of length bytes whose shape stands at text[at], as text mode
+// writes it converted by the general path: ISO 8601's form with the date's
+// own separator, or '-' with --iso; a week date always with '-'. Only the
+// shapes that text mode takes for the target: YYYY?DDD, and YYYY?MM?DD or
+// YYYY-Www-D. Nothing when no such date stands there.
+std::optional<std::string> ConvertedDateAt(std::string_view text, std::size_t at, std::size_t length,
+                                           const TEntryRules& rules)
 {
-    const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
-    const std::size_t length = toOrdinal ? 10 : 8;
+    constexpr std::size_t ordinalLength = 8;
     if (at + length > text.size()) return std::nullopt;
     const std::string_view date = text.substr(at, length);
     const char mark = date[4];
-    if ((mark != '-' && mark != '/') || (toOrdinal && date[7] != mark)) return std::nullopt;
+    if (mark != '-' && mark != '/') return std::nullopt;
+    const bool week = date[5] == 'W';
+    const TConversionTarget target = rules.Target;
+    const bool ordinalDates = target != TConversionTarget::Ordinal;
+    const bool calendarDates = target == TConversionTarget::Ordinal || target == TConversionTarget::Week;
+    if (length == ordinalLength ? week || !ordinalDates : !week && !calendarDates) return std::nullopt;
     TEntryRules iso = rules;
     iso.Iso = true;
     TGeneralAnswer answer = GeneralAnswerOf(date, iso);
     if (answer.Outcome != TEntryOutcome::Converted) return std::nullopt;
+    if (target == TConversionTarget::Week) return answer.Result;
     const char written = rules.Iso ? '-' : mark;
     for (char& c : answer.Result) {
         if (c == '-') c = written;
@@ -372,8 +391,8 @@ std::optional<std::string> ConvertedDateAt(std::string_view text, std::size_t at
 
 // Every byte of the input in the output, in order, but where a date stands
 // and the output holds its conversion instead. A converted date never begins
-// the same as its input (its separators move), so the two cannot be taken
-// for each other.
+// the same as its input (its separators move, or a 'W' comes or goes), so
+// the two cannot be taken for each other.
 void CheckTextMode(std::string_view input, const TEntryRules& rules, const TRunResult& run)
 {
     Require(run.ExitCode == ExitConverted && run.Errors.empty(), "text mode refuses nothing");
@@ -381,12 +400,17 @@ void CheckTextMode(std::string_view input, const TEntryRules& rules, const TRunR
     std::size_t in = 0;
     std::size_t out = 0;
     while (in < input.size()) {
-        const std::optional<std::string> converted = ConvertedDateAt(input, in, rules);
-        if (converted && output.substr(out).starts_with(*converted)) {
-            in += rules.Target == TConversionTarget::Ordinal ? 10 : 8;
-            out += converted->size();
-            continue;
+        bool replaced = false;
+        for (const std::size_t length : {std::size_t{10}, std::size_t{8}}) {
+            const std::optional<std::string> converted = ConvertedDateAt(input, in, length, rules);
+            if (converted && output.substr(out).starts_with(*converted)) {
+                in += length;
+                out += converted->size();
+                replaced = true;
+                break;
+            }
         }
+        if (replaced) continue;
         Require(out < output.size() && output[out] == input[in], "text changes only where a date stands, into its date");
         ++in;
         ++out;

@@ -1,31 +1,39 @@
 // vtdate's filter on arbitrary standard input with arbitrary options. The
 // first byte chooses the options and the clock, the second the size of the
-// pieces the input arrives in and whether the text mode runs; with --field, the third chooses the field and
+// pieces the input arrives in, --to (none, calendar, ordinal, week) and
+// whether the text mode runs; with --field, the third chooses the field and
 // --header and the fourth is the delimiter. The rest is the input. Whatever
 // it holds: one output line per input line, messages that name their lines
 // in order and are free of control bytes, and exit code 1 exactly when a
 // message was given. Whole lines: a message for exactly the lines whose
-// output is empty, but for JD Edwards' blank date. One field: a delimiter
-// that a result may hold is a usage error; else every line is the input line
-// with at most that one field changed, with as many fields as it had, a line
-// named by a message is written unchanged, and a blank line is never named.
-// Text mode: exit code 0, no message, and the output differs from the input
-// only inside the dates that a plain reading of the rules names: checked
-// against a whole-input reading written apart, with <chrono> and <regex>.
-#include <chrono>
+// output is empty, but for JD Edwards' blank date; a line that is not
+// converted comes back byte for byte, a converted one is the general path's
+// result for its entry. One field: a delimiter that a result may hold is a
+// usage error; else every line is the input line with at most its field's
+// entry changed, into the general path's result, with as many fields as it
+// had, a line named by a message is written unchanged, and a blank line is
+// never named. Where an entry's form tells its day, its result names that
+// day, read apart with <chrono> (DateValues.h). Text mode: exit code 0, no
+// message, and the output differs from the input only inside the dates
+// that a plain reading of the rules names, each into its conversion:
+// checked against a whole-input reading written apart, with <chrono> and
+// <regex>.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../cli/TestValues.h"
 #include "../cli/VtDateRun.h"
-#include "../date/DateTestSupport.h"
+#include "DateValues.h"
 #include "FilterLines.h"
+#include "cli/Options.h"
 #include "cli/forms/EntryText.h"
+#include "date/DayCounts.h"
 
 namespace {
 
@@ -40,19 +48,68 @@ struct TFieldChoice {
     bool Header = false;
 };
 
-std::vector<std::string> ArgumentsOf(std::uint8_t choice, const TFieldChoice& field)
+// Byte 0: --no-y2k (bit 0), --iso (1), --strict (2), a clock without a
+// date (3), --year (4-5: none, 1999, 50, 2099), --jde (6), --field (7).
+// --count takes the place of --jde with bit 0, which --jde leaves free, and
+// its kind from the bits of --strict and --year, which it does not take.
+// Byte 1: the pieces' size (bits 0-4), --to (5-6), text mode (7).
+struct TRunChoice {
+    bool NoY2K = false;
+    bool Iso = false;
+    bool Strict = false;
+    bool ClockWithoutDate = false;
+    const char* Year = nullptr;
+    bool Jde = false;
+    const daycount::TDayCountKind* Count = nullptr;
+    TConversionTarget Target = TConversionTarget::Both;
+    TFieldChoice Field;
+};
+
+static_assert(daycount::DayCountKinds.size() == 8, "three bits choose the kind of count");
+
+TRunChoice ChoiceOf(std::uint8_t options, std::uint8_t second)
+{
+    TRunChoice choice;
+    const bool jdeOrCount = options & 0x40;
+    const unsigned yearBits = (options >> 4) & 0x03u;
+    if (jdeOrCount && (options & 0x01)) {
+        choice.Count = &daycount::DayCountKinds[yearBits | ((options & 0x04) ? 4u : 0u)];
+    } else {
+        choice.Jde = jdeOrCount;
+        choice.NoY2K = !jdeOrCount && (options & 0x01);
+        choice.Strict = options & 0x04;
+        const char* const years[] = {nullptr, "1999", "50", "2099"};
+        if (!jdeOrCount) choice.Year = years[yearBits];
+    }
+    choice.Iso = options & 0x02;
+    choice.ClockWithoutDate = options & 0x08;
+    constexpr TConversionTarget targets[] = {TConversionTarget::Both, TConversionTarget::Calendar,
+                                             TConversionTarget::Ordinal, TConversionTarget::Week};
+    choice.Target = targets[(second >> 5) & 0x03];
+    return choice;
+}
+
+void AddTarget(std::vector<std::string>& arguments, TConversionTarget target)
+{
+    switch (target) {
+    case TConversionTarget::Calendar: arguments.insert(arguments.end(), {"--to", "calendar"}); break;
+    case TConversionTarget::Ordinal: arguments.insert(arguments.end(), {"--to", "ordinal"}); break;
+    case TConversionTarget::Week: arguments.insert(arguments.end(), {"--to", "week"}); break;
+    case TConversionTarget::Both: break;
+    }
+}
+
+std::vector<std::string> ArgumentsOf(const TRunChoice& choice)
 {
     std::vector<std::string> arguments;
-    const bool jde = choice & 0x40;
-    if (jde) arguments.push_back("--jde");
-    if ((choice & 0x01) && !jde) arguments.push_back("--no-y2k");
-    if (choice & 0x02) arguments.push_back("--iso");
-    if (choice & 0x04) arguments.push_back("--strict");
-    const char* const years[] = {nullptr, "1999", "50", "2099"};
-    if (const char* year = years[(choice >> 4) & 0x03]; year != nullptr && !jde) {
-        arguments.push_back("--year");
-        arguments.push_back(year);
-    }
+    if (choice.Jde) arguments.push_back("--jde");
+    if (choice.Count != nullptr) arguments.insert(arguments.end(), {"--count", std::string(choice.Count->Name)});
+    if (choice.NoY2K) arguments.push_back("--no-y2k");
+    if (choice.Iso) arguments.push_back("--iso");
+    if (choice.Strict) arguments.push_back("--strict");
+    if (choice.Year != nullptr) arguments.insert(arguments.end(), {"--year", choice.Year});
+    AddTarget(arguments, choice.Target);
+    const TFieldChoice& field = choice.Field;
     if (field.Field != 0) {
         arguments.push_back("--field");
         arguments.push_back(std::to_string(field.Field));
@@ -63,11 +120,20 @@ std::vector<std::string> ArgumentsOf(std::uint8_t choice, const TFieldChoice& fi
     return arguments;
 }
 
-// A delimiter that results may hold: digits, and the separator of the dates
-// written.
-bool ResultsMayHold(char delimiter, bool iso)
+// A delimiter that results may hold where their entries held none: digits,
+// a week date's '-' and 'W', the separator of the calendar dates written
+// (ordinal dates' JD Edwards dates and counts among them), the '-' of
+// --iso's ordinal dates and of counts below 0. (With --to ordinal a week
+// date's YYYY/DDD may hold '/': its field is refused instead.)
+bool ResultsMayHold(char delimiter, const TRunChoice& choice)
 {
-    return (delimiter >= '0' && delimiter <= '9') || delimiter == (iso ? '-' : '/');
+    if (delimiter >= '0' && delimiter <= '9') return true;
+    const bool count = choice.Count != nullptr;
+    if (count && delimiter == '-' && daycount::FirstCountOf(*choice.Count) < 0) return true;
+    if (choice.Target == TConversionTarget::Week) return delimiter == '-' || delimiter == 'W';
+    const bool writesDates = count || choice.Target != TConversionTarget::Ordinal;
+    if (writesDates && delimiter == (choice.Iso ? '-' : '/')) return true;
+    return !count && !choice.Jde && choice.Iso && choice.Target != TConversionTarget::Calendar && delimiter == '-';
 }
 
 // One to six digits, all of them zeros, blanks around, on a line short
@@ -76,95 +142,124 @@ bool ResultsMayHold(char delimiter, bool iso)
 bool IsBlankJdeDate(std::string_view text)
 {
     if (text.size() - (text.ends_with('\r') ? 1 : 0) > LongestPaddedText) return false;
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return false;
-    text.remove_prefix(first);
-    text = text.substr(0, text.find_last_not_of(" \t\r") + 1);
+    text = WithoutBlanks(text);
     return !text.empty() && text.size() <= 6 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
-bool IsDigit(char c)
+struct TAnswer {
+    TEntryOutcome Outcome;
+    std::string Result;  // when converted
+};
+
+bool IsRefusal(TEntryOutcome outcome)
 {
-    return c >= '0' && c <= '9';
+    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
 }
 
-bool IsAsciiLetterOrDigit(char c)
+// The general path's answer for an entry (trimmed, at most 64 bytes), its
+// value held to the day that the entry names, read apart.
+TAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
-    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-int Number(std::string_view digits)
-{
-    return std::stoi(std::string(digits));
-}
-
-// The date that stands at text[i], converted, with its length; nothing when
-// none stands there.
-bool DateAt(std::string_view text, std::size_t i, bool toOrdinal, bool iso, std::string& converted, std::size_t& length)
-{
-    using namespace std::chrono;
-    const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
-    const char before = i > 0 ? text[i - 1] : '\n';
-    const char beforeThat = i > 1 ? text[i - 2] : '\n';
-    if (IsAsciiLetterOrDigit(before) || ((before == '-' || before == '/') && IsDigit(beforeThat))) return false;
-    const std::size_t dateLength = toOrdinal ? 10 : 8;
-    if (i + dateLength > text.size()) return false;
-    const std::string_view date = text.substr(i, dateLength);
-    const char mark = date[4];
-    if (mark != '-' && mark != '/') return false;
-    for (std::size_t k = 0; k < dateLength; ++k) {
-        if (k == 4 || (toOrdinal && k == 7)) continue;
-        if (!IsDigit(date[k])) return false;
+    char out[ResultCapacity];
+    const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
+    const std::string_view text = result.Outcome == TEntryOutcome::Converted ? std::string_view(out, result.Size) : "";
+    std::string why;
+    if (!datevalues::AnswerHolds(entry, rules, result.Outcome, text, why)) {
+        std::fprintf(stderr, "vtdate's value differs: %s\n", why.c_str());
+        std::abort();
     }
-    if (toOrdinal && date[7] != mark) return false;
-    std::size_t end = i + dateLength;
-    if (mark == '-' && at(end) == 'T') {
-        static const std::regex time(
-            "T([01][0-9]|2[0-3]):[0-5][0-9](:([0-5][0-9]|60)([.,][0-9]{1,9})?)?(Z|[-+]([01][0-9]|2[0-3]):[0-5][0-9])?");
-        std::match_results<std::string_view::const_iterator> match;
-        if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), match, time,
-                              std::regex_constants::match_continuous)) {
-            end += static_cast<std::size_t>(match.length(0));
+    return {result.Outcome, std::string(text)};
+}
+
+// The year the run reads from its clock, as vtdate reads it: only when no
+// --year stands for it and the entries are not JD Edwards dates.
+std::optional<int> YearOfTodayFor(const TOptions& options, const TLocalDate& today)
+{
+    if (options.Year || options.Rules.Jde || today.Year == 0) return std::nullopt;
+    return today.Year;
+}
+
+// Whole lines: a line kept, or blank, comes back byte for byte, a converted
+// one is its entry's result, a refused one is empty, and a message names
+// exactly the empty lines but JD Edwards' blank dates.
+void CheckWholeLines(const std::vector<std::string_view>& inputLines, const std::vector<std::string_view>& outputLines,
+                     const std::vector<bool>& named, const TEntryRules& rules)
+{
+    for (std::size_t i = 0; i < outputLines.size(); ++i) {
+        const std::string_view in = inputLines[i];
+        const std::string_view out = outputLines[i];
+        const bool blankDate = rules.Jde && IsBlankJdeDate(in);
+        const bool blankLine = WithoutBlanks(in).empty();
+        Require(named[i] == (out.empty() && !blankDate && !blankLine));
+        const std::size_t content = in.size() - (in.ends_with('\r') ? 1 : 0);
+        if (blankLine) {
+            // A blank line as it was; one too long to be held streams past.
+            Require(out == (content > LongestPaddedText ? std::string_view() : in));
+            continue;
+        }
+        const std::string_view entry = WithoutBlanks(in);
+        if (content > LongestPaddedText || entry.size() > LongestEntryText) {
+            Require(out.empty());
+            continue;
+        }
+        const TAnswer answer = GeneralAnswerOf(entry, rules);
+        switch (answer.Outcome) {
+        case TEntryOutcome::Kept: Require(out == in); break;
+        case TEntryOutcome::Converted: Require(out == answer.Result); break;
+        default: Require(out.empty()); break;
         }
     }
-    const char after = at(end);
-    if (IsAsciiLetterOrDigit(after) || ((after == '-' || after == '/') && IsDigit(at(end + 1)))) return false;
-
-    const int y = Number(date.substr(0, 4));
-    if (y < 1) return false;
-    const char separator = iso ? '-' : mark;
-    if (toOrdinal) {
-        const year_month_day ymd{year{y}, month{static_cast<unsigned>(Number(date.substr(5, 2)))},
-                                 day{static_cast<unsigned>(Number(date.substr(8, 2)))}};
-        if (!ymd.ok()) return false;
-        const int dayOfYear = static_cast<int>((sys_days{ymd} - sys_days{year{y} / January / 1}).count()) + 1;
-        converted = Digits(y, 4) + separator + Digits(dayOfYear, 3);
-    } else {
-        const int dayOfYear = Number(date.substr(5, 3));
-        if (dayOfYear < 1 || dayOfYear > (year{y}.is_leap() ? 366 : 365)) return false;
-        const year_month_day ymd{sys_days{year{y} / January / 1} + days{dayOfYear - 1}};
-        converted = CalendarText(y, MonthOf(ymd), DayOf(ymd), separator);
-    }
-    converted += text.substr(i + dateLength, end - i - dateLength);
-    length = end - i;
-    return true;
 }
 
-// The whole input with every date that stands in it converted.
-std::string TextWithDatesConverted(std::string_view text, bool toOrdinal, bool iso)
+// One field: every byte outside the field's entry kept; the entry kept,
+// refused with a message, or replaced by its result.
+void CheckFields(const std::vector<std::string_view>& inputLines, const std::vector<std::string_view>& outputLines,
+                 const std::vector<bool>& named, const TFieldChoice& field, const TEntryRules& rules)
 {
-    std::string result;
-    std::string converted;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 0;
-        if (DateAt(text, i, toOrdinal, iso, converted, length)) {
-            result += converted;
-            i += length;
-        } else {
-            result += text[i++];
+    for (std::size_t i = 0; i < outputLines.size(); ++i) {
+        const std::string_view in = inputLines[i];
+        const std::string_view out = outputLines[i];
+        if (in.empty() || in == "\r") Require(!named[i]);
+        Require(FieldCount(out, field.Delimiter) == FieldCount(in, field.Delimiter));
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        if ((field.Header && i == 0) || !FindField(in, field.Field, field.Delimiter, begin, end)) {
+            Require(out == in);
+            continue;
         }
+        std::string_view text = in.substr(begin, end - begin);
+        if (end == in.size() && text.ends_with('\r')) text.remove_suffix(1);
+        if (text.size() > LongestPaddedText) {  // too long to hold an entry: refused unless blank
+            Require(out == in && named[i] == !WithoutBlanks(text).empty());
+            continue;
+        }
+        const std::string_view entry = EntryOfField(text);
+        if (entry.empty() || entry.size() > LongestEntryText) {  // a blank date kept, a long one refused
+            Require(out == in && named[i] == !entry.empty());
+            continue;
+        }
+        const TAnswer answer = GeneralAnswerOf(entry, rules);
+        if (named[i]) {
+            // Refused, or a result that would hold the delimiter.
+            Require(out == in);
+            Require(IsRefusal(answer.Outcome) ||
+                    (answer.Outcome == TEntryOutcome::Converted && answer.Result.find(field.Delimiter) != std::string::npos));
+            continue;
+        }
+        if (answer.Outcome != TEntryOutcome::Converted) {
+            Require(answer.Outcome == TEntryOutcome::Kept && out == in);
+            continue;
+        }
+        // A result holds the delimiter only where its entry did, inside quotes.
+        Require(answer.Result.find(field.Delimiter) == std::string::npos ||
+                entry.find(field.Delimiter) != std::string_view::npos);
+        const auto entryStart = static_cast<std::size_t>(entry.data() - in.data());
+        const std::string_view after = in.substr(entryStart + entry.size());
+        Require(out.size() == entryStart + answer.Result.size() + after.size());
+        Require(out.substr(0, entryStart) == in.substr(0, entryStart));
+        Require(out.substr(entryStart, answer.Result.size()) == answer.Result);
+        Require(out.substr(entryStart + answer.Result.size()) == after);
     }
-    return result;
 }
 
 }  // namespace
@@ -172,25 +267,22 @@ std::string TextWithDatesConverted(std::string_view text, bool toOrdinal, bool i
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) return 0;
-    const std::uint8_t choice = data[0];
-    const std::size_t piece = std::size_t{data[1] & 0x7Fu} + 1;
+    TRunChoice choice = ChoiceOf(data[0], data[1]);
+    const std::size_t piece = std::size_t{data[1] & 0x1Fu} + 1;
     if (data[1] & 0x80) {
-        // Text mode: --iso, and --to ordinal or calendar, from the options' byte.
+        // Text mode: --iso from the options' byte, and --to.
         std::vector<std::string> arguments = {"--in-text"};
-        const bool iso = choice & 0x02;
-        const bool toOrdinal = choice & 0x04;
-        if (iso) arguments.push_back("--iso");
-        if (toOrdinal) arguments.insert(arguments.end(), {"--to", "ordinal"});
-        else if (choice & 0x01) arguments.insert(arguments.end(), {"--to", "calendar"});
+        if (choice.Iso) arguments.push_back("--iso");
+        AddTarget(arguments, choice.Target);
         const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
         const TRunResult run = RunVtDateWith(arguments, std::string(text), In2024, piece);
         Require(run.ExitCode == 0 && run.Errors.empty());
-        Require(run.Output == TextWithDatesConverted(text, toOrdinal, iso));
+        Require(run.Output == datevalues::TextWithDatesConverted(text, choice.Target, choice.Iso));
         return 0;
     }
     std::size_t skipped = 2;
-    TFieldChoice field;
-    if (choice & 0x80) {
+    TFieldChoice& field = choice.Field;
+    if (data[0] & 0x80) {
         if (size < 4) return 0;
         field.Field = (data[2] & 0x03) + 1u;
         field.Header = data[2] & 0x04;
@@ -198,15 +290,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         field.Delimiter = delimiter == '"' || delimiter == '\n' || delimiter == '\r' ? ',' : delimiter;
         skipped = 4;
     }
-    const bool jde = choice & 0x40;
     const std::string input(reinterpret_cast<const char*>(data) + skipped, size - skipped);
     // A clock without a date, or the date of a run in 2024.
-    const TLocalDate today = (choice & 0x08) ? TLocalDate{} : In2024;
-    const TRunResult run = RunVtDateWith(ArgumentsOf(choice, field), input, today, piece);
-    if (field.Field != 0 && ResultsMayHold(field.Delimiter, choice & 0x02)) {
+    const TLocalDate today = choice.ClockWithoutDate ? TLocalDate{} : In2024;
+    const std::vector<std::string> arguments = ArgumentsOf(choice);
+    const TRunResult run = RunVtDateWith(arguments, input, today, piece);
+    const bool usageError = (choice.Jde && choice.Target == TConversionTarget::Week) ||
+                            (field.Field != 0 && ResultsMayHold(field.Delimiter, choice));
+    if (usageError) {
         Require(run.ExitCode == 2 && run.Output.empty());
         return 0;
     }
+    Require(run.ExitCode != 2);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    TOptions options;
+    std::string error;
+    Require(ParseOptions(views, options, error));
+    const TEntryRules rules = RulesOfRun(options, YearOfTodayFor(options, today));
 
     // A byte order mark at the start passes through ahead of everything
     // else, and the input is read after it: both are looked at without it.
@@ -248,28 +348,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (field.Field == 0) {
         Require(outputText.empty() || outputText.back() == '\n');
-        for (std::size_t i = 0; i < outputLines.size(); ++i) {
-            const bool blankDate = jde && IsBlankJdeDate(inputLines[i]);
-            const bool blankLine = inputLines[i].find_first_not_of(" \t\r") == std::string_view::npos;
-            if (blankLine) Require(outputLines[i] == inputLines[i]);  // a blank line as it was
-            Require(named[i] == (outputLines[i].empty() && !blankDate && !blankLine));
-        }
-        return 0;
-    }
-    for (std::size_t i = 0; i < outputLines.size(); ++i) {
-        const std::string_view in = inputLines[i];
-        const std::string_view out = outputLines[i];
-        if (in.empty() || in == "\r") Require(!named[i]);
-        Require(FieldCount(out, field.Delimiter) == FieldCount(in, field.Delimiter));
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        if (named[i] || (field.Header && i == 0) || !FindField(in, field.Field, field.Delimiter, begin, end)) {
-            Require(out == in);
-            continue;
-        }
-        Require(out.size() >= begin + (in.size() - end));
-        Require(out.substr(0, begin) == in.substr(0, begin));
-        Require(out.substr(out.size() - (in.size() - end)) == in.substr(end));
+        CheckWholeLines(inputLines, outputLines, named, rules);
+    } else {
+        CheckFields(inputLines, outputLines, named, field, rules);
     }
     return 0;
 }
