@@ -207,13 +207,9 @@ inline constexpr std::size_t LongestCountAtOnce = 9;
                                                              char separator, char* out) noexcept
 {
     if (entry.empty() || entry.size() > LongestCountAtOnce) return 0;
-    std::int64_t count = 0;
-    for (const char c : entry) {
-        const unsigned value = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (value > 9) return 0;
-        count = count * 10 + value;
-    }
-    if (count < route.First || count > route.Last) return 0;
+    const std::int64_t count = fixeddigits::ValueOfDigits(entry);
+    // Not digits (-1), or a count outside the route, which may begin below 0.
+    if (count < 0 || count < route.First || count > route.Last) return 0;
     return static_cast<std::size_t>(
         PutDayOfNumber(out, static_cast<std::int32_t>(count - route.Offset), route.ToOrdinal, separator) - out);
 }

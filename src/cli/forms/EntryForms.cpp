@@ -184,9 +184,7 @@ TEntryResult ConvertToWeekDate(std::string_view entry, const TEntryRules& rules,
     const bool calendar = other.Size >= CalendarDateLength && out[CalendarDateLength - 3] == '-';
     const std::size_t dateLength = calendar ? CalendarDateLength : OrdinalDateLength;
     const auto number = [out](std::size_t place, std::size_t digits) {
-        std::int32_t value = 0;
-        for (std::size_t i = place; i < place + digits; ++i) value = value * 10 + (out[i] - '0');
-        return value;
+        return fixeddigits::ValueOfDigits({out + place, digits});
     };
     const std::int32_t year = number(0, 4);
     const std::int32_t dayNumber = calendar ? daynumber::DayNumberOf(year, number(5, 2), number(8, 2))

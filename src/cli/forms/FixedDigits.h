@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "cli/FastPaths.h"
@@ -30,6 +31,22 @@ constexpr bool IsDigit(char c) noexcept
 {
     return c >= '0' && c <= '9';
 }
+
+// The value of the digits of text (at most nine), or -1 where a byte is not
+// a digit: the one loop over digits that stand in no fixed place.
+constexpr std::int32_t ValueOfDigits(std::string_view text) noexcept
+{
+    std::int32_t value = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return -1;
+        value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    return value;
+}
+
+static_assert(ValueOfDigits("0099") == 99 && ValueOfDigits("") == 0 && ValueOfDigits("9a") == -1 &&
+              ValueOfDigits("999999999") == 999999999);
 
 // What may stand between the fields of a date: what vtdate itself writes.
 constexpr bool IsDateSeparator(char c) noexcept

@@ -19,12 +19,8 @@ constexpr TEntryResult NotAnEntry{TEntryOutcome::NotAnEntry, 0};
 // CYYDDD of up to six digits.
 TEntryResult ConvertJdeDate(std::string_view entry, const TEntryRules& rules, char* out) noexcept
 {
-    std::int32_t value = 0;
-    for (const char c : entry) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit > 9) return NotAnEntry;
-        value = value * 10 + static_cast<std::int32_t>(digit);
-    }
+    const std::int32_t value = fixeddigits::ValueOfDigits(entry);
+    if (value < 0) return NotAnEntry;
     if (value == 0) return Directed({TEntryOutcome::Converted, 0}, TDateKind::Ordinal, rules);  // the blank date
     const std::int32_t year = FirstJdeYear + value / DaysPerYearPart;  // 1900 + 100*C + YY
     const std::int32_t dayOfYear = value % DaysPerYearPart;

@@ -59,11 +59,9 @@ constexpr bool IsWordByte(char c) noexcept
     return WordBytes.Of[static_cast<unsigned char>(c)];
 }
 
-constexpr std::int32_t ValueOf(const char* p, int count) noexcept
+constexpr std::int32_t ValueOf(const char* p, std::size_t count) noexcept
 {
-    std::int32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value * 10 + (p[i] - '0');
-    return value;
+    return fixeddigits::ValueOfDigits({p, count});
 }
 
 // A date found and converted: where it ends in the text (after its time),
@@ -115,8 +113,7 @@ inline std::int32_t DayNumberAt(const char* const start, TTextDateShape shape) n
         const std::int32_t day = ValueOf(separator + 4, 2);
         return daynumber::IsValidDate(year, month, day) ? daynumber::DayNumberOf(year, month, day) : 0;
     }
-    if (!IsDigit(separator[1]) || !IsDigit(separator[2]) || !IsDigit(separator[3])) return 0;
-    const std::int32_t dayOfYear = ValueOf(separator + 1, 3);
+    const std::int32_t dayOfYear = ValueOf(separator + 1, 3);  // -1: not three digits
     if (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) return 0;
     return daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
 }

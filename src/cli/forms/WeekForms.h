@@ -34,14 +34,9 @@ constexpr bool HasWeekMark(std::string_view entry) noexcept
 // checked against the calendar; false for any other text.
 constexpr bool ReadWeekDate(std::string_view entry, weekdate::TWeekDate& date) noexcept
 {
-    using fixeddigits::IsDigit;
     const auto number = [&entry](std::size_t place, std::size_t digits, std::int32_t& value) {
-        value = 0;
-        for (std::size_t i = place; i < place + digits; ++i) {
-            if (i >= entry.size() || !IsDigit(entry[i])) return false;
-            value = value * 10 + (entry[i] - '0');
-        }
-        return true;
+        value = place + digits <= entry.size() ? fixeddigits::ValueOfDigits(entry.substr(place, digits)) : -1;
+        return value >= 0;
     };
     if (!HasWeekMark(entry) || !number(0, 4, date.Year)) return false;
     const bool extended = entry[BasicMarkPlace] == '-';
