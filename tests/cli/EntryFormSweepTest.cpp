@@ -406,4 +406,55 @@ TEST(EntryFormSweep, WeekDatesAtEveryYearsEnds)
     EXPECT_EQ(differences, 0);
 }
 
+// Week dates and --to week take the common route too; it gives what the
+// general path gives, result or refusal, for every week and weekday in and
+// out of range of the years where the calendar turns, and for the forms
+// --to week takes with a byte spoilt at each place, under every style and
+// --to.
+TEST(EntryFormSweep, TheShortPathOfWeekDatesGivesWhatTheGeneralOneGives)
+{
+    int differences = 0;
+    const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
+        char general[ResultCapacity];
+        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
+        const TAnswer answer = AnswerOf(entry, rules);
+        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
+            ADD_FAILURE() << entry << " gives " << answer.Text << ", the general path "
+                          << std::string(general, expected.Size);
+        }
+    };
+    std::vector<std::string> entries;
+    for (const int year : {0, 1, 2, 99, 100, 400, 1900, 2000, 2004, 2020, 2024, 2025, 2026, 9998, 9999}) {
+        for (int week = 0; week <= 54; ++week) {
+            for (int weekday = 0; weekday <= 9; ++weekday) {
+                entries.push_back(Digits(year, 4) + "-W" + Digits(week, 2) + "-" + std::to_string(weekday));
+            }
+        }
+        for (const int day : {0, 1, 365, 366, 367}) entries.push_back(Digits(year, 4) + "-" + Digits(day, 3));
+        for (const char* monthDay : {"-01-01", "-02-29", "-12-31", "-13-01", "/12/31", "-12/31"}) {
+            entries.push_back(Digits(year, 4) + monthDay);
+        }
+    }
+    for (const std::string base : {"2026-W53-5", "2026-12-17", "2026/12/17", "2026-351", "2026/351"}) {
+        for (std::size_t place = 0; place < base.size(); ++place) {
+            for (const char spoilt : {'/', '-', ':', 'W', 'w', 'a', ' ', '\0', static_cast<char>(0xB5)}) {
+                std::string entry = base;
+                entry[place] = spoilt;
+                entries.push_back(entry);
+            }
+        }
+    }
+    for (const bool iso : {false, true}) {
+        for (const TConversionTarget target : {TConversionTarget::Both, TConversionTarget::Calendar,
+                                               TConversionTarget::Ordinal, TConversionTarget::Week}) {
+            TEntryRules rules;
+            rules.Iso = iso;
+            rules.Target = target;
+            rules.Century = 2000;
+            for (const std::string& entry : entries) expectSame(entry, rules);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
+#include "cli/forms/WeekForms.h"
 #include "cli/results/ResultText.h"
 #include "date/DayNumber.h"
 
@@ -173,6 +174,19 @@ TEST(SwarTwins, ReadEightDigitsTellsEveryByteAndEveryPairAsThePlainReaderDoes)
 {
     ExpectTwinsReadAlike({"12345678", "19991231", "00000000", "99999999"}, commonforms::ReadEightDigitsPlain,
                          commonforms::ReadEightDigitsSwar, IsEightDigits);
+}
+
+bool IsWeekWordByTheForm(const char* p)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return digit(p[0]) && digit(p[1]) && digit(p[2]) && digit(p[3]) && p[4] == '-' && p[5] == 'W' && digit(p[6]) &&
+           digit(p[7]);
+}
+
+TEST(SwarTwins, ReadWeekWordTellsEveryByteAndEveryPairAsThePlainReaderDoes)
+{
+    ExpectTwinsReadAlike({"2026-W51", "0000-W00", "9999-W99", "1234-W56"}, weekforms::ReadWeekWordPlain,
+                         weekforms::ReadWeekWordSwar, IsWeekWordByTheForm);
 }
 
 TEST(SwarTwins, LeapYearIndexOfTheDigitPairsAgreesWithTheCalendarOverEveryYear)

@@ -88,8 +88,8 @@ TEntryResult ConvertWeekDate(std::string_view entry, const TEntryRules& rules, c
     if (!weekforms::ReadWeekDate(entry, date) || !weekdate::IsValidWeekDate(date)) return NotAnEntry;
     if (rules.Target == TConversionTarget::Week) return {TEntryOutcome::Kept, 0};
     const bool toOrdinal = rules.Target == TConversionTarget::Ordinal;
-    return Written(TEntryOutcome::Converted, out,
-                   commonforms::PutDayOfNumber(out, weekdate::DayNumberOf(date), toOrdinal, DateSeparatorOf(rules)));
+    return {TEntryOutcome::Converted,
+            weekforms::PutYearDay(out, weekdate::YearDayOf(date), toOrdinal, DateSeparatorOf(rules))};
 }
 
 // The forms by their length; where two share a length, the place of the
@@ -187,11 +187,11 @@ TEntryResult ConvertToWeekDate(std::string_view entry, const TEntryRules& rules,
         return fixeddigits::ValueOfDigits({out + place, digits});
     };
     const std::int32_t year = number(0, 4);
-    const std::int32_t dayNumber = calendar ? daynumber::DayNumberOf(year, number(5, 2), number(8, 2))
-                                            : daynumber::DayNumberOf(year, 1, 1) + number(5, 3) - 1;
+    const std::int32_t dayOfYear =
+        calendar ? daynumber::DaysBeforeMonth(year, number(5, 2)) + number(8, 2) : number(5, 3);
     const std::size_t timeLength = other.Size - dateLength;
     std::memmove(out + weekforms::WeekDateLength, out + dateLength, timeLength);
-    weekforms::PutWeekDate(out, weekdate::WeekDateOf(dayNumber));
+    weekforms::PutWeekDateOf(out, year, dayOfYear);
     return {TEntryOutcome::Converted, weekforms::WeekDateLength + timeLength};
 }
 

@@ -19,6 +19,7 @@
 #include "cli/forms/FixedDigits.h"
 #include "cli/forms/CommonForms.h"
 #include "cli/forms/TimeOfDay.h"
+#include "cli/forms/WeekForms.h"
 #include "cli/results/EntryResult.h"
 #include "date/DayCounts.h"
 
@@ -143,11 +144,20 @@ constexpr TResultsHolding ResultsHolding(char c, const TEntryRules& rules) noexc
 struct TCommonRoute {
     static constexpr char NoOrdinalDates = 0;
     char OrdinalSeparator = NoOrdinalDates;
+    resulttext::TMonthDaySeparators OrdinalSeparators;  // of OrdinalSeparator, made once
     bool CalendarDates = false;
     bool Iso = false;
     bool Counts = false;
     commonforms::TCountRoute CountRoute;
     char CountSeparator = '/';
+    // YYYY-Www-D to its calendar date, or its ordinal date with the year.
+    bool WeekDates = false;
+    bool WeekDatesToCalendar = false;
+    bool WeekDatesToOrdinal = false;
+    char WeekDateSeparator = '/';
+    resulttext::TMonthDaySeparators WeekDateSeparators;  // of WeekDateSeparator, made once
+    // --to week: the dates with a separator and a four-digit year.
+    bool ToWeek = false;
 };
 
 // The counts of a kind that take the route: its first count, or from
@@ -163,8 +173,16 @@ constexpr TCommonRoute CommonRouteOf(const TEntryRules& rules) noexcept
 {
     TCommonRoute route;
     route.OrdinalSeparator = ConvertsOrdinalDatesAtOnce(rules) ? DateSeparatorOf(rules) : TCommonRoute::NoOrdinalDates;
+    route.OrdinalSeparators = resulttext::MonthDaySeparatorsOf(route.OrdinalSeparator);
     route.CalendarDates = ConvertsCalendarDatesAtOnce(rules);
     route.Iso = rules.Iso;
+    const bool dates = rules.Count == nullptr && !rules.Jde;
+    route.WeekDates = dates && rules.Target != TConversionTarget::Week;
+    route.WeekDatesToOrdinal = rules.Target == TConversionTarget::Ordinal;
+    route.WeekDatesToCalendar = route.WeekDates && !route.WeekDatesToOrdinal;
+    route.WeekDateSeparator = DateSeparatorOf(rules);
+    route.WeekDateSeparators = resulttext::MonthDaySeparatorsOf(route.WeekDateSeparator);
+    route.ToWeek = dates && rules.Target == TConversionTarget::Week;
     if (rules.Count != nullptr) {
         route.Counts = true;
         // Week dates are written by the general count forms alone.
@@ -233,12 +251,31 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
                                                              char* out) noexcept
 {
     using namespace commonforms;
-    if (route.Counts) return ConvertCountAtOnce(entry, route.CountRoute, route.CountSeparator, out);
     const char* const bytes = entry.data();
+    // YYYY-DDD first, the form most input holds.
+    if (entry.size() == OrdinalDateLength && route.OrdinalSeparator != TCommonRoute::NoOrdinalDates &&
+        fixeddigits::IsDateSeparator(bytes[SeparatorPlace])) {
+        return ConvertOrdinalDate(bytes, route.OrdinalSeparators, out);
+    }
+    // YYYY-Www-D to its calendar date, where its day lies in its week-year.
+    if (entry.size() == weekforms::WeekDateLength && route.WeekDatesToCalendar) {
+        const std::size_t size = weekforms::ConvertWeekDateAtOnce(bytes, route.WeekDateSeparators, out);
+        if (size != 0) return size;
+    }
+    if (route.Counts) return ConvertCountAtOnce(entry, route.CountRoute, route.CountSeparator, out);
     if (entry.size() < BareOrdinalDateLength) return 0;
     if (fixeddigits::IsDateSeparator(bytes[SeparatorPlace])) {
-        if (entry.size() == BareOrdinalDateLength || route.OrdinalSeparator == TCommonRoute::NoOrdinalDates) return 0;
-        if (entry.size() == OrdinalDateLength) return ConvertOrdinalDate(bytes, route.OrdinalSeparator, out);
+        if (route.ToWeek) {
+            const weekforms::TReadDay date = weekforms::ReadSeparatedDate(entry);
+            if (!date.Valid) return 0;
+            return static_cast<std::size_t>(weekforms::PutWeekDateOf(out, date.Day.Year, date.Day.DayOfYear) - out);
+        }
+        if (entry.size() == weekforms::WeekDateLength && bytes[weekforms::ExtendedMarkPlace] == weekforms::WeekMark) {
+            const weekforms::TReadDay week = weekforms::ReadExtendedWeekDateAt(bytes);
+            if (!route.WeekDates || !week.Valid) return 0;
+            return weekforms::PutYearDay(out, week.Day, route.WeekDatesToOrdinal, route.WeekDateSeparator);
+        }
+        if (entry.size() <= OrdinalDateLength || route.OrdinalSeparator == TCommonRoute::NoOrdinalDates) return 0;
         return ConvertOrdinalDateTime(entry, out);
     }
     if (entry.size() == BareOrdinalDateLength) {
@@ -246,8 +283,7 @@ static_assert(1 + timeofday::LongestZonedAtOnce <= ZonedTimeFirstPiece + ZonedTi
         // year has no leading zeros to lose (0099 takes the current
         // century) and the day lies inside the year (else it rolls over).
         if (route.OrdinalSeparator == TCommonRoute::NoOrdinalDates || (bytes[0] == '0' && bytes[1] == '0')) return 0;
-        return ConvertOrdinalDateWord(OrdinalDateWordOfBare(bytes), bytes,
-                                      resulttext::MonthDaySeparatorsOf(route.OrdinalSeparator), out);
+        return ConvertOrdinalDateWord(OrdinalDateWordOfBare(bytes), bytes, route.OrdinalSeparators, out);
     }
     if (entry.size() == BareCalendarDateLength && route.CalendarDates) return ConvertCalendarDate(bytes, route.Iso, out);
     return 0;

@@ -98,24 +98,25 @@ enum class TTextDateShape {
     return target == TConversionTarget::Week && yearDigits() ? TTextDateShape::Ordinal : TTextDateShape::None;
 }
 
-// The day number of a date of the shape at start, or 0 where it names no day.
-inline std::int32_t DayNumberAt(const char* const start, TTextDateShape shape) noexcept
+// A week date's calendar date in text: ISO 8601's, as its week date was.
+inline constexpr resulttext::TMonthDaySeparators WeekDateSeparators = resulttext::MonthDaySeparatorsOf('-');
+
+// The day of a date of the shape at start, if it names one.
+inline weekforms::TReadDay DayAt(const char* const start, TTextDateShape shape) noexcept
 {
+    if (shape == TTextDateShape::Week) return weekforms::ReadExtendedWeekDateAt(start);
     const char* const separator = start + commonforms::SeparatorPlace;
     const std::int32_t year = ValueOf(start, 4);
-    if (year < daynumber::FirstYear) return 0;
-    if (shape == TTextDateShape::Week) {
-        const weekdate::TWeekDate week{year, ValueOf(separator + 2, 2), ValueOf(separator + 5, 1)};
-        return weekdate::IsValidWeekDate(week) ? weekdate::DayNumberOf(week) : 0;
-    }
+    if (year < daynumber::FirstYear) return {};
     if (shape == TTextDateShape::Calendar) {
         const std::int32_t month = ValueOf(separator + 1, 2);
         const std::int32_t day = ValueOf(separator + 4, 2);
-        return daynumber::IsValidDate(year, month, day) ? daynumber::DayNumberOf(year, month, day) : 0;
+        if (!daynumber::IsValidDate(year, month, day)) return {};
+        return {true, {year, daynumber::DaysBeforeMonth(year, month) + day}};
     }
     const std::int32_t dayOfYear = ValueOf(separator + 1, 3);  // -1: not three digits
-    if (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) return 0;
-    return daynumber::DayNumberOf(year, 1, 1) + dayOfYear - 1;
+    if (dayOfYear < 1 || dayOfYear > daynumber::DaysInYear(year)) return {};
+    return {true, {year, dayOfYear}};
 }
 
 // The date whose first separator is at separator, converted into out (room
@@ -148,18 +149,23 @@ inline std::int32_t DayNumberAt(const char* const start, TTextDateShape shape) n
 
     const char written = iso ? '-' : mark;
     char* result = out;
+    std::size_t size = 0;
     if (shape == TTextDateShape::Ordinal && target != TConversionTarget::Week) {
         // YYYY-DDD to its calendar date at once, as the common route does.
-        const std::size_t size = commonforms::ConvertOrdinalDate(start, written, result);
+        size = commonforms::ConvertOrdinalDate(start, written, result);
         if (size == 0) return {};
         result += size;
+    } else if (shape == TTextDateShape::Week && target == TConversionTarget::Calendar &&
+               (size = weekforms::ConvertWeekDateAtOnce(start, WeekDateSeparators, result)) != 0) {
+        // A week date whose day lies in its week-year, at once.
+        result += size;
     } else {
-        const std::int32_t dayNumber = DayNumberAt(start, shape);
-        if (dayNumber == 0) return {};
+        const weekforms::TReadDay date = DayAt(start, shape);
+        if (!date.Valid) return {};
         if (target == TConversionTarget::Week) {
-            result = weekforms::PutWeekDate(result, weekdate::WeekDateOf(dayNumber));
+            result = weekforms::PutWeekDateOf(result, date.Day.Year, date.Day.DayOfYear);
         } else {
-            result = commonforms::PutDayOfNumber(result, dayNumber, target == TConversionTarget::Ordinal, written);
+            result += weekforms::PutYearDay(result, date.Day, target == TConversionTarget::Ordinal, written);
         }
     }
     if (after != dateEnd) {  // 'T' and time

@@ -28,8 +28,8 @@ public:
     TFieldFilter(TBufferedOutput& output, TBufferedOutput& errors, const TEntryRules& rules,
                  const TFieldSelection& selection)
         : FOutput(output), FErrors(errors), FRules(rules), FSelection(selection), FScanner(selection.Delimiter),
-          FCommonRoute(CommonRouteOf(rules)),
           FWeekOrdinalsHoldDelimiter(ResultsHolding(selection.Delimiter, rules) == TResultsHolding::WeekOrdinalDates),
+          FCommonRoute(FieldRouteOf(rules, FWeekOrdinalsHoldDelimiter)),
           FSplice(output)
     {
     }
@@ -41,9 +41,14 @@ private:
     // A field is held with room for the CR of a CR LF after it, which is
     // the line's end and not the field's.
     static constexpr std::size_t HeldFieldRoom = LongestPaddedText + 1;
-    // The common route's separator when the rules convert YYYY-DDD by the
-    // general path only.
-    static constexpr char NoCommonRoute = TCommonRoute::NoOrdinalDates;
+    // The rules' common route; a week date whose result would hold the
+    // delimiter takes the general path, where its field is refused.
+    static TCommonRoute FieldRouteOf(const TEntryRules& rules, bool weekOrdinalsHoldDelimiter) noexcept
+    {
+        TCommonRoute route = CommonRouteOf(rules);
+        if (weekOrdinalsHoldDelimiter) route.WeekDates = route.WeekDatesToCalendar = false;
+        return route;
+    }
     // Runs between the fields of short lines are copied in one piece of this
     // size.
     static constexpr std::size_t RunCopySize = 32;
@@ -124,11 +129,11 @@ private:
     // before it written.
     [[gnu::noinline]] const char* ConsumeLongerLines(const char* p, const char* const end);
 
-    // A field of YYYY-DDD alone, converted at once behind its run; false,
-    // with nothing kept, for any other field.
-    [[gnu::always_inline]] inline bool ConvertOrdinalDateField(const char* const field, const std::size_t size,
-                                                               const resulttext::TMonthDaySeparators separators,
-                                                               TSplicedRuns& runs);
+    // A field that the common route converts, as it stands (no blanks, no
+    // quotes), converted at once behind its run; false, with nothing kept,
+    // for any other field.
+    [[gnu::always_inline]] inline bool ConvertCommonField(const char* const field, const std::size_t size,
+                                                          const TCommonRoute& route, TSplicedRuns& runs);
 
     // The first quote in [p, end), or end.
     static const char* FindQuote(const char* const p, const char* const end) noexcept;
@@ -164,10 +169,10 @@ private:
     const TFieldSelection& FSelection;
     TFieldScanner FScanner;
     // What the common route takes, the rules' own, asked once.
-    const TCommonRoute FCommonRoute;
     // --to ordinal with '/' as the delimiter: a week date's YYYY/DDD would
     // part the line anew, so its field is refused.
     const bool FWeekOrdinalsHoldDelimiter;
+    const TCommonRoute FCommonRoute;
     TSplice FSplice;
 
     TPart FPart = TPart::BeforeField;

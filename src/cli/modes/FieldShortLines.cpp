@@ -1,8 +1,8 @@
 // Field mode's fast loops: the lines that lie wholly in a block, written in
 // runs (results/SplicedOutput.h). A short line is parted by the marks of one
 // load of its first bytes; a longer one, or one with quotes, by the field
-// scanner. Where the common route converts YYYY-DDD, a field of it alone
-// converts in the loop; every other field takes one call to the rules.
+// scanner. A field that the common route converts as it stands converts
+// in the loop; every other field takes one call to the rules.
 #include <bit>
 #include <cstring>
 
@@ -12,15 +12,18 @@
 const char* TFieldFilter::ConsumeLongerLines(const char* p, const char* const end)
 {
     TSplicedRuns runs = FSplice.Start(p);
-    const resulttext::TMonthDaySeparators separators = resulttext::MonthDaySeparatorsOf(FCommonRoute.OrdinalSeparator);
+    const TCommonRoute route = FCommonRoute;
     for (;;) {
         const void* const found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
         if (found == nullptr) break;
         const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - p);
         ++FLineNumber;
         const TFieldPlace place = FindField(p, length);
-        if (place.Fields < FSelection.Field || FCommonRoute.OrdinalSeparator == NoCommonRoute ||
-            !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, separators, runs)) {
+        // A field longer than an entry takes the rules' own refusal; a
+        // short line's fields are all shorter.
+        const std::size_t size = place.End - place.Start;
+        if (place.Fields < FSelection.Field || size > LongestEntryText ||
+            !ConvertCommonField(p + place.Start, size, route, runs)) {
             runs = ConsumeFieldOfLine(p, length, place, runs);
         }
         p += length + 1;
@@ -42,8 +45,7 @@ const char* TFieldFilter::ConsumeShortLines(const char* p, const char* const end
     const std::uint32_t fieldNumber = FSelection.Field;
     const TSoughtByte lineFeeds('\n');
     const TSoughtByte delimiters(FSelection.Delimiter);
-    const bool commonRoute = FCommonRoute.OrdinalSeparator != NoCommonRoute;
-    const resulttext::TMonthDaySeparators commonSeparators = resulttext::MonthDaySeparatorsOf(FCommonRoute.OrdinalSeparator);
+    const TCommonRoute route = FCommonRoute;
     std::uint64_t lineNumber = FLineNumber;
     for (;;) {
         // The bytes past the input are zeros (Run): a line that ends in
@@ -63,8 +65,8 @@ const char* TFieldFilter::ConsumeShortLines(const char* p, const char* const end
             // The line's delimiters and LF, and those of lines after it,
             // which its fields do not reach.
             const TFieldPlace place = PlaceInMarks(load.MaskOf(delimiters) | lineEnds, length, fieldNumber);
-            if (place.Fields < fieldNumber || !commonRoute ||
-                !ConvertOrdinalDateField(p + place.Start, place.End - place.Start, commonSeparators, runs)) {
+            if (place.Fields < fieldNumber ||
+                !ConvertCommonField(p + place.Start, place.End - place.Start, route, runs)) {
                 FLineNumber = lineNumber;
                 runs = ConsumeFieldOfLine(p, length, place, runs);
             }
@@ -82,12 +84,11 @@ const char* TFieldFilter::FindQuote(const char* const p, const char* const end) 
     return quote == nullptr ? end : static_cast<const char*>(quote);
 }
 
-bool TFieldFilter::ConvertOrdinalDateField(const char* const field, const std::size_t size,
-                                           const resulttext::TMonthDaySeparators separators, TSplicedRuns& runs)
+bool TFieldFilter::ConvertCommonField(const char* const field, const std::size_t size, const TCommonRoute& route,
+                                      TSplicedRuns& runs)
 {
-    if (size != commonforms::OrdinalDateLength) return false;
     char* const out = FSplice.RunUpTo(runs, field);
-    const std::size_t resultSize = commonforms::ConvertOrdinalDate(field, separators, out);
+    const std::size_t resultSize = ConvertCommonForms({field, size}, route, out);
     if (resultSize == 0) return false;
     TSplice::Advance(runs, {field, size}, out + resultSize);
     return true;
