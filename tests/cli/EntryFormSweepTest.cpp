@@ -34,6 +34,19 @@ TAnswer AnswerOf(std::string_view entry, const TEntryRules& rules)
     return {result.Outcome, std::string(out, result.Size)};
 }
 
+// The common route's answer held to the general path's, result or refusal;
+// a difference is reported, the first few only.
+void ExpectAsTheGeneralPath(const std::string& entry, const TEntryRules& rules, int& differences)
+{
+    char general[ResultCapacity];
+    const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
+    const TAnswer answer = AnswerOf(entry, rules);
+    if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
+        ADD_FAILURE() << (rules.Count != nullptr ? std::string(rules.Count->Name) + " " : "") << entry << " gives "
+                      << answer.Text << ", the general path " << std::string(general, expected.Size);
+    }
+}
+
 // The separated form gives what the bare digits give under --strict: in
 // ISO 8601's notation a day lies within its year. Where the bare refusal
 // names the entry, the separated one names the entry as written.
@@ -260,13 +273,7 @@ TEST(EntryFormSweep, TheShortPathGivesWhatTheGeneralOneGives)
     const std::vector<int> turningYears = every({0, 1, 4, 99, 100, 400, 1900, 2000, 2024, 2026, 9999});
     int differences = 0;
     const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
-        char general[ResultCapacity];
-        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
-        const TAnswer answer = AnswerOf(entry, rules);
-        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
-            ADD_FAILURE() << entry << " gives " << answer.Text << ", the general path "
-                          << std::string(general, expected.Size);
-        }
+        ExpectAsTheGeneralPath(entry, rules, differences);
     };
     for (const bool iso : {false, true}) {
         for (const TConversionTarget target :
@@ -309,13 +316,7 @@ TEST(EntryFormSweep, TheShortPathOfCountsGivesWhatTheGeneralOneGives)
 {
     int differences = 0;
     const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
-        char general[ResultCapacity];
-        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
-        const TAnswer answer = AnswerOf(entry, rules);
-        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
-            ADD_FAILURE() << rules.Count->Name << " " << entry << " gives " << answer.Text << ", the general path "
-                          << std::string(general, expected.Size);
-        }
+        ExpectAsTheGeneralPath(entry, rules, differences);
     };
     for (const daycount::TDayCountKind& kind : daycount::DayCountKinds) {
         const std::int64_t first = daycount::FirstCountOf(kind);
@@ -415,13 +416,7 @@ TEST(EntryFormSweep, TheShortPathOfWeekDatesGivesWhatTheGeneralOneGives)
 {
     int differences = 0;
     const auto expectSame = [&](const std::string& entry, const TEntryRules& rules) {
-        char general[ResultCapacity];
-        const TEntryResult expected = ConvertEntryInGeneral(entry, rules, general);
-        const TAnswer answer = AnswerOf(entry, rules);
-        if (answer != TAnswer{expected.Outcome, std::string(general, expected.Size)} && ++differences <= 5) {
-            ADD_FAILURE() << entry << " gives " << answer.Text << ", the general path "
-                          << std::string(general, expected.Size);
-        }
+        ExpectAsTheGeneralPath(entry, rules, differences);
     };
     std::vector<std::string> entries;
     for (const int year : {0, 1, 2, 99, 100, 400, 1900, 2000, 2004, 2020, 2024, 2025, 2026, 9998, 9999}) {

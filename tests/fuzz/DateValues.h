@@ -529,4 +529,26 @@ inline std::string TextWithDatesConverted(std::string_view text, TConversionTarg
     return result;
 }
 
+// The general path's answer for an entry (trimmed, at most 64 bytes).
+struct TGeneralAnswer {
+    TEntryOutcome Outcome;
+    std::string Result;  // when converted
+    std::size_t Written = 0;  // the bytes written, a refusal's text too
+};
+
+inline bool IsRefusal(TEntryOutcome outcome)
+{
+    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
+}
+
+// The general path's answer, and in why what differs where its value is
+// not the day that the entry names, read apart: out holds the result.
+inline TGeneralAnswer CheckedGeneralAnswer(std::string_view entry, const TEntryRules& rules, char* out, std::string& why)
+{
+    const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
+    const std::string_view text = result.Outcome == TEntryOutcome::Converted ? std::string_view(out, result.Size) : "";
+    if (!AnswerHolds(entry, rules, result.Outcome, text, why) && why.empty()) why = "a value differs";
+    return {result.Outcome, std::string(text), result.Size};
+}
+
 }  // namespace datevalues

@@ -135,15 +135,8 @@ std::vector<std::string> ArgumentsOf(const TChoice& choice, const std::vector<st
 
 // --- The general path's answer.
 
-struct TGeneralAnswer {
-    TEntryOutcome Outcome;
-    std::string Result;  // when converted
-};
-
-bool IsRefusal(TEntryOutcome outcome)
-{
-    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
-}
+using datevalues::IsRefusal;
+using datevalues::TGeneralAnswer;
 
 // The general path's answer, held to the common route's and to the day
 // that the entry names, read apart.
@@ -151,20 +144,19 @@ TGeneralAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
     if (entry.size() > LongestEntryText) return {TEntryOutcome::NotAnEntry, {}};
     char out[ResultCapacity];
-    const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
-    Require(result.Size <= ResultCapacity, "a result within its room");
+    std::string why;
+    TGeneralAnswer answer = datevalues::CheckedGeneralAnswer(entry, rules, out, why);
+    Require(answer.Written <= ResultCapacity, "a result within its room");
     char routed[ResultCapacity];
     const TEntryResult route = ConvertEntry(entry, rules, routed);
-    Require(route.Outcome == result.Outcome && route.Size == result.Size &&
-                std::string_view(routed, route.Size) == std::string_view(out, result.Size),
+    Require(route.Outcome == answer.Outcome && route.Size == answer.Written &&
+                std::string_view(routed, route.Size) == std::string_view(out, answer.Written),
             "the common route answers as the general path");
-    const std::string_view text = result.Outcome == TEntryOutcome::Converted ? std::string_view(out, result.Size) : "";
-    std::string why;
-    if (!datevalues::AnswerHolds(entry, rules, result.Outcome, text, why)) {
+    if (!why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         Require(false, "each answer names the day that its entry names, read apart");
     }
-    return {result.Outcome, std::string(text)};
+    return answer;
 }
 
 // --- What one line of output may be, and whether a message names it.

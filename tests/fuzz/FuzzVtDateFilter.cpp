@@ -146,29 +146,21 @@ bool IsBlankJdeDate(std::string_view text)
     return !text.empty() && text.size() <= 6 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
-struct TAnswer {
-    TEntryOutcome Outcome;
-    std::string Result;  // when converted
-};
-
-bool IsRefusal(TEntryOutcome outcome)
-{
-    return outcome != TEntryOutcome::Converted && outcome != TEntryOutcome::Kept;
-}
+using TAnswer = datevalues::TGeneralAnswer;
+using datevalues::IsRefusal;
 
 // The general path's answer for an entry (trimmed, at most 64 bytes), its
 // value held to the day that the entry names, read apart.
 TAnswer GeneralAnswerOf(std::string_view entry, const TEntryRules& rules)
 {
     char out[ResultCapacity];
-    const TEntryResult result = ConvertEntryInGeneral(entry, rules, out);
-    const std::string_view text = result.Outcome == TEntryOutcome::Converted ? std::string_view(out, result.Size) : "";
     std::string why;
-    if (!datevalues::AnswerHolds(entry, rules, result.Outcome, text, why)) {
+    TAnswer answer = datevalues::CheckedGeneralAnswer(entry, rules, out, why);
+    if (!why.empty()) {
         std::fprintf(stderr, "vtdate's value differs: %s\n", why.c_str());
         std::abort();
     }
-    return {result.Outcome, std::string(text)};
+    return answer;
 }
 
 // The year the run reads from its clock, as vtdate reads it: only when no

@@ -222,19 +222,13 @@ inline constexpr std::uint64_t EightDigitLimits = fixeddigits::EightBytesAt("999
 // value in its byte, and whether all eight are digits.
 constexpr fixeddigits::TEightDigits ReadEightDigitsSwar(const char* p) noexcept
 {
-    const std::uint64_t values = fixeddigits::EightBytesAt(p) ^ EightZeros;
-    return {values, fixeddigits::HasMoreThan(values, EightDigitLimits) == 0};
+    return fixeddigits::ReadPatternSwar(p, EightZeros, EightDigitLimits);
 }
 
 // Its plain twin, a byte at a time; Values only when AllDigits.
 constexpr fixeddigits::TEightDigits ReadEightDigitsPlain(const char* p) noexcept
 {
-    fixeddigits::TEightDigits digits{0, true};
-    for (int place = 0; place < 8; ++place) {
-        if (!fixeddigits::IsDigit(p[place])) return {0, false};
-        digits.Values |= std::uint64_t{static_cast<unsigned char>(p[place] - '0')} << (8 * place);
-    }
-    return digits;
+    return fixeddigits::ReadPatternPlain(p, "00000000");
 }
 
 constexpr fixeddigits::TEightDigits ReadEightDigits(const char* p) noexcept

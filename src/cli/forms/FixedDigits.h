@@ -176,6 +176,34 @@ constexpr std::uint64_t DigitPairs(std::uint64_t values) noexcept
     else return DigitPairsPlain(values);
 }
 
+// Eight bytes read against a pattern in which '0' stands for a digit and
+// any other byte must stand as it is (SWAR, has more than): each digit's
+// value in its byte, 0 at the pattern's own bytes, and whether all eight
+// are so. zeros: the pattern as a word (EightBytesAt); limits: the
+// pattern with 9 for 0, each byte against zeros.
+constexpr TEightDigits ReadPatternSwar(const char* p, std::uint64_t zeros, std::uint64_t limits) noexcept
+{
+    const std::uint64_t values = EightBytesAt(p) ^ zeros;
+    return {values, HasMoreThan(values, limits) == 0};
+}
+
+// Its plain twin, a byte at a time; Values only when AllDigits.
+constexpr TEightDigits ReadPatternPlain(const char* p, const char* pattern) noexcept
+{
+    TEightDigits digits{0, true};
+    for (int place = 0; place < 8; ++place) {
+        if (pattern[place] != '0') {
+            digits.AllDigits &= p[place] == pattern[place];
+        } else if (IsDigit(p[place])) {
+            digits.Values |= std::uint64_t{static_cast<unsigned char>(p[place] - '0')} << (8 * place);
+        } else {
+            digits.AllDigits = false;
+        }
+    }
+    if (!digits.AllDigits) digits.Values = 0;
+    return digits;
+}
+
 static_assert(HasMoreThan(0x0009'0A00, 0x0009'0A0A) == 0 && HasMoreThan(0x0009'0B00, 0x0009'0A0A) == ByteMask(1) / 0xFF * 0x80);
 static_assert(HasMoreThan(0x0080'0000, 0x007F'7F7F) != 0);
 static_assert(DigitPairsSwar(0x0009'0102) == DigitPairsPlain(0x0009'0102));

@@ -135,24 +135,13 @@ inline constexpr std::uint64_t WeekWordLimits = fixeddigits::EightBytesAt("9999-
 
 constexpr fixeddigits::TEightDigits ReadWeekWordSwar(const char* p) noexcept
 {
-    const std::uint64_t values = fixeddigits::EightBytesAt(p) ^ WeekWordZeros;
-    return {values, fixeddigits::HasMoreThan(values, WeekWordLimits) == 0};
+    return fixeddigits::ReadPatternSwar(p, WeekWordZeros, WeekWordLimits);
 }
 
 // Its plain twin, a byte at a time; Values only when AllDigits.
 constexpr fixeddigits::TEightDigits ReadWeekWordPlain(const char* p) noexcept
 {
-    fixeddigits::TEightDigits digits{0, true};
-    for (std::size_t place = 0; place < 8; ++place) {
-        if (place == BasicMarkPlace || place == ExtendedMarkPlace) {
-            digits.AllDigits &= p[place] == (place == BasicMarkPlace ? '-' : WeekMark);
-        } else if (fixeddigits::IsDigit(p[place])) {
-            digits.Values |= std::uint64_t{static_cast<unsigned char>(p[place] - '0')} << (8 * place);
-        } else {
-            digits.AllDigits = false;
-        }
-    }
-    return digits;
+    return fixeddigits::ReadPatternPlain(p, "0000-W00");
 }
 
 constexpr fixeddigits::TEightDigits ReadWeekWord(const char* p) noexcept
